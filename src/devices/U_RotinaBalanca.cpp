@@ -1,0 +1,1 @@
+#include "devices/U_RotinaBalanca.h"

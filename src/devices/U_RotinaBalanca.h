@@ -1,0 +1,2 @@
+#pragma once
+// Scale frame decoder (filled in by the devices work).
