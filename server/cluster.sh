@@ -224,3 +224,19 @@ cluster_export_env() {
     export PGPASSFILE="$ORVEX_PGPASS"
     cluster_load_secrets
 }
+
+# Loads server/sql into a scratch database of its own, file by file, going on
+# after a failing file, and lists what failed. For writing the schema without
+# touching the template that tests copy.
+cluster_check() {
+    local name="orvex_x_${1:-check}" f failed=0
+    cluster_drop_db "$name"
+    cluster_admin_psql "$ORVEX_ADMIN_DB" -c "CREATE DATABASE $name" >/dev/null || fail "create $name"
+    for f in "$ORVEX_SQL_DIR"/*.sql; do
+        if ! cluster_admin_psql "$name" -f "$f" >/dev/null 2>"$ORVEX_CLUSTER_DIR/$name.err"; then
+            echo "== $(basename "$f") FAILED:"; cat "$ORVEX_CLUSTER_DIR/$name.err"; failed=1
+        fi
+    done
+    [ "$failed" = 0 ] && echo "all files loaded into $name"
+    return 0
+}
