@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class QSqlError;
+
+// A failure of the database layer. message() is the server's own text (for
+// PostgreSQL the primary message as the server sent it, for example
+// `duplicate key value violates unique constraint "x"`), which is what the
+// error dialog hands to ORVEX.PKG_ERRO.MENSAGEM_ERRO. Failures of the layer
+// itself (unknown field, wrong state) carry the layer's own text.
+class EDatabaseError : public std::exception {
+public:
+    explicit EDatabaseError(const QString &message, const QString &sqlState = {},
+                            const QString &serverText = {});
+
+    // Built from a Qt SQL error: the server text when there is one, the
+    // driver's text otherwise.
+    static EDatabaseError fromSqlError(const QSqlError &error);
+
+    const char *what() const noexcept override { return m_utf8.c_str(); }
+    const QString &message() const { return m_message; }
+    // SQLSTATE (five characters) when the server gave one.
+    const QString &sqlState() const { return m_sqlState; }
+    // Everything the server said: message, detail, hint, context lines.
+    const QString &serverText() const { return m_serverText; }
+
+private:
+    QString m_message;
+    QString m_sqlState;
+    QString m_serverText;
+    std::string m_utf8;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TField.h"
+#include "TSQLLines.h"
+
+#include <QStringList>
+#include <QVector>
+
+enum TUpdateKind { ukModify, ukInsert, ukDelete };
+
+// One cached change to send: the record's field names, types, current and
+// original values.
+struct TUpdateRecord {
+    QStringList names;
+    QVector<TFieldType> types;
+    QVector<QVariant> values;
+    QVector<QVariant> old;
+};
+
+// The three statements that write a record form's cached changes (BDE's
+// update object). In each statement ":FIELD" is the record's current value
+// and ":OLD_FIELD" its value as read, for example
+//   ModifySQL: UPDATE T SET OPERADOR = :OPERADOR WHERE ID = :OLD_ID
+class TUpdateSQL {
+public:
+    explicit TUpdateSQL(const QString &databaseName = QStringLiteral("Data_Base"));
+
+    QString DatabaseName;
+    TSQLLines ModifySQL;
+    TSQLLines InsertSQL;
+    TSQLLines DeleteSQL;
+
+    TSQLLines &SQL(TUpdateKind kind);
+    // Runs the statement of `kind` for one record; raises EDatabaseError.
+    void Apply(TUpdateKind kind, const TUpdateRecord &record);
+};
