@@ -32,7 +32,7 @@ CREATE TABLE ORVEX_PCP.LINHA_PRODUCAO (
     FORMA_ENTRADA_PADRAO            varchar(1),
     CODIGO_FABRICA                  numeric(3),
     UTILIZA_RETORNO_MATERIA_PRIMA   numeric(1) DEFAULT 0,
-    TP_MOV_ENTRADA_RETORNO_DES      varchar(10),
+    TP_MOV_ENTRADA_RETORNO_DES      numeric(10),
     POSSUI_ETAPAS_PRODUCAO          numeric(1) DEFAULT 0,
     LOCALIZA_OP_SAID_PROD_CODBARRA  numeric(1) DEFAULT 0,
     ID_LAYOUT_ETQ_ENTRADA_DESOSSA   numeric(15),
@@ -92,12 +92,13 @@ CREATE TABLE ORVEX_PCP.PARAMETROS (
     LOCALIZA_MATERIA_PRIMA_DESOSSA  numeric(1) DEFAULT 0,
     UTILIZA_CONTROLE_PARADAS        numeric(1) DEFAULT 0,
     PRODUCAO_POR_LOCAL              numeric(1) DEFAULT 0,
-    -- Start of the production day: only its time of day counts.
+    -- Start of the production day: only its time of day counts (read as
+    -- TO_CHAR(HORA_INICIO_DIA, 'HH24:MI')); null: the day starts at midnight.
     HORA_INICIO_DIA                 timestamp(0),
     LIMITE_PESO_MINIMO              numeric(5,2),
     LIMITE_PESO_MAXIMO              numeric(5,2),
     PECAS_MAXIMA_GANCHEIRA          numeric(5),
-    TIPO_MOV_QUARTEIO_ENTRADA       varchar(10),
+    TIPO_MOV_QUARTEIO_ENTRADA       numeric(10),
     UTILIZA_QUEBRA_FRIO_DESOSSA     numeric(1) DEFAULT 0,
     DATA_ABATE_MERCADO_DESTINO      numeric(1) DEFAULT 0,
     EXIGE_PRODUTO_MATERIA_PRIMA_OP  numeric(1) DEFAULT 0,
@@ -575,7 +576,7 @@ CREATE TABLE ORVEX_PCP.LOTE_ENTRADA (
     TARA_EMBALAGEM              numeric(15,3) DEFAULT 0,
     TARA_CAIXA                  numeric(15,3) DEFAULT 0,
     TIPO_EMBALAGEM              numeric(5),
-    TIPO_MOVIMENTO              varchar(10),
+    TIPO_MOVIMENTO              numeric(10),
     -- Species of the stock movement (QA quartering, DEV return, ...).
     ESPECIE_MOVIMENTO           varchar(10),
     CODIGO_SIF                  varchar(20),
