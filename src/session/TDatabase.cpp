@@ -63,21 +63,19 @@ bool TDatabase::isPostgres() const
 {
     if (!QSqlDatabase::contains(m_name))
         return false;
-    const QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    return isPostgresDriver(QSqlDatabase::database(m_name, false).driver());
 }
 
-void TDatabase::attachDriver(QSqlDriver *driver, const QString &databaseName)
+bool isPostgresDriver(const QSqlDriver *driver)
 {
-    detach(databaseName);
-    QSqlDatabase::addDatabase(driver, databaseName);
-}
-
-void TDatabase::detach(const QString &databaseName)
-{
-    localFlags().remove(databaseName);
-    if (QSqlDatabase::contains(databaseName))
-        QSqlDatabase::removeDatabase(databaseName);
+    if (!driver)
+        return false;
+    if (driver->dbmsType() == QSqlDriver::PostgreSQL)
+        return true;
+    // A driver lending another connection's session hands out that
+    // connection's handle.
+    const char *type = driver->handle().typeName();
+    return type && qstrcmp(type, "PGconn*") == 0;
 }
 
 bool TDatabase::InTransaction() const
@@ -85,7 +83,7 @@ bool TDatabase::InTransaction() const
     if (!Connected())
         return false;
     const QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+    if (isPostgresDriver(db.driver())) {
         const QVariant handle = db.driver()->handle();
         if (auto status = pqTransactionStatus(); status && handle.isValid()) {
             const void *conn = *static_cast<void *const *>(handle.constData());

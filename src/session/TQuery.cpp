@@ -102,7 +102,7 @@ void TQuery::Prepare()
         return;
     m.statements.clear();
     m.driver = db.driver();
-    m.postgres = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    m.postgres = isPostgresDriver(db.driver());
     QList<orvex::BridgedStatement> bridged;
     if (m.postgres) {
         const orvex::BridgedSql b = orvex::DialectBridge::toPostgres(SQL.Text());
