@@ -174,6 +174,7 @@ CREATE TABLE orvex_pec.REGISTRO_ABATE (
     ID_LOTE_ABATE               numeric(15),
     ID_CARCACA_PESAGEM          numeric(15),
     SEQUENCIA                   numeric(6),
+    LOTE_ETIQUETA               varchar(10)  GENERATED ALWAYS AS (lpad(SEQUENCIA::text, 4, '0')) STORED,
     DATA_ABATE                  timestamp(0),
     DIA                         numeric(5),
     BRINCO                      varchar(30),
@@ -207,7 +208,8 @@ CREATE TABLE orvex_pec.REGISTRO_ABATE (
                                           AND B1 IN (0, 1) AND B2 IN (0, 1) AND B3 IN (0, 1))
 );
 COMMENT ON TABLE orvex_pec.REGISTRO_ABATE IS 'Slaughter record of one carcass (13-digit id printed on the R labels): lot, sequence, day, ear tag, age band, classification and origin per side, and the flags of the pieces already read (A1..B3).';
-COMMENT ON COLUMN orvex_pec.REGISTRO_ABATE.SEQUENCIA IS 'Slaughter sequence of the carcass; printed "0000" as the label lot.';
+COMMENT ON COLUMN orvex_pec.REGISTRO_ABATE.SEQUENCIA IS 'Slaughter sequence of the carcass.';
+COMMENT ON COLUMN orvex_pec.REGISTRO_ABATE.LOTE_ETIQUETA IS 'Slaughter sequence as printed on labels ("0000"); derived, never written.';
 COMMENT ON COLUMN orvex_pec.REGISTRO_ABATE.DIA IS 'Day number of the slaughter; the ear tag stands in when there is none.';
 CREATE INDEX REGISTRO_ABATE_CARCACA_IX ON orvex_pec.REGISTRO_ABATE (ID_CARCACA_PESAGEM);
 CREATE INDEX REGISTRO_ABATE_LOTE_IX ON orvex_pec.REGISTRO_ABATE (ID_LOTE_ABATE, SEQUENCIA);
