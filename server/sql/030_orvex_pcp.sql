@@ -19,12 +19,33 @@ CREATE SEQUENCE ORVEX_PCP.SQ_PALLET START WITH 1000;
 CREATE SEQUENCE ORVEX_PCP.SQ_TABELA_PCP START WITH 1000;
 CREATE SEQUENCE ORVEX_PCP.SQ_ORDEM_PRODUCAO START WITH 1000;
 CREATE SEQUENCE ORVEX_PCP.SQ_ITEM_TABELA_PCP START WITH 1000;
+-- Ids of the registers (demo and set-up rows may use ids below 1000).
+CREATE SEQUENCE ORVEX_PCP.SQ_LINHA_PRODUCAO START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PROCESSO START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PARAMETROS START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_LOCAL_PRODUCAO START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_BALANCA START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PARAMETRO_BALANCA START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PARAMETRO_BALANCA_ITEM START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_FAMILIA START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PROCEDENCIA START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PARAMETRO_LOTE START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_RECIPIENTE_INDUSTRIAL START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PARAMETRO_CODIGO_BARRAS START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_ITEM_PARAMETRO_CODIGO_BARRAS START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_PACOTE_GRF START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_ARQUIVOS_GRF START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_REGRA_QUARTEIO_AUTOMATICO START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_FICHA_TECNICA_ITEM START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_CATEGORIA_PARADA START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_CATEGORIA_PARADA_MOTIVO START WITH 1000;
+CREATE SEQUENCE ORVEX_PCP.SQ_MOTIVO_SEGUNDA_VIA START WITH 1000;
 
 -- =================================================================== TABLES
 
 -- Production lines (deboning, slaughter floor, industrialisation, ...).
 CREATE TABLE ORVEX_PCP.LINHA_PRODUCAO (
-    ID_LINHA_PRODUCAO               numeric(15) NOT NULL,
+    ID_LINHA_PRODUCAO               numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_linha_producao'),
     CODIGO_EMPRESA                  numeric(10) NOT NULL,
     DESCRICAO                       varchar(100) NOT NULL,
     CODIGO_ALMOXARIFADO_PRODUCAO    numeric(15),
@@ -62,7 +83,7 @@ COMMENT ON TABLE ORVEX_PCP.USUARIO_LINHA_PRODUCAO IS 'Users (database user names
 
 -- Production processes (steps) a line may run.
 CREATE TABLE ORVEX_PCP.PROCESSO (
-    ID_PROCESSO     numeric(15) NOT NULL,
+    ID_PROCESSO     numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_processo'),
     DESCRICAO       varchar(100) NOT NULL,
     CONSTRAINT PROCESSO_PK PRIMARY KEY (ID_PROCESSO)
 );
@@ -85,16 +106,16 @@ COMMENT ON TABLE ORVEX_PCP.LINHA_PRODUCAO_PROCESSO IS 'Processes of a production
 
 -- Production parameters, one row per company.
 CREATE TABLE ORVEX_PCP.PARAMETROS (
-    ID_PARAMETROS                   numeric(15) NOT NULL,
+    ID_PARAMETROS                   numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_parametros'),
     CODIGO_EMPRESA                  numeric(10) NOT NULL,
     CONTROLA_PRODUCAO_TERMINAL      numeric(1) DEFAULT 0,
     RECLAS_PRODUTOS_ENTR_DESOSSA    numeric(1) DEFAULT 0,
     LOCALIZA_MATERIA_PRIMA_DESOSSA  numeric(1) DEFAULT 0,
     UTILIZA_CONTROLE_PARADAS        numeric(1) DEFAULT 0,
     PRODUCAO_POR_LOCAL              numeric(1) DEFAULT 0,
-    -- Start of the production day: only its time of day counts (read as
+    -- Time of day at which the production day starts (read as
     -- TO_CHAR(HORA_INICIO_DIA, 'HH24:MI')); null: the day starts at midnight.
-    HORA_INICIO_DIA                 timestamp(0),
+    HORA_INICIO_DIA                 time(0),
     LIMITE_PESO_MINIMO              numeric(5,2),
     LIMITE_PESO_MAXIMO              numeric(5,2),
     PECAS_MAXIMA_GANCHEIRA          numeric(5),
@@ -114,7 +135,7 @@ COMMENT ON TABLE ORVEX_PCP.PARAMETROS IS 'Production parameters of each company 
 
 -- Production locations and the users working at each.
 CREATE TABLE ORVEX_PCP.LOCAL_PRODUCAO (
-    ID_LOCAL_PRODUCAO   numeric(15) NOT NULL,
+    ID_LOCAL_PRODUCAO   numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_local_producao'),
     DESCRICAO           varchar(100) NOT NULL,
     CONSTRAINT LOCAL_PRODUCAO_PK PRIMARY KEY (ID_LOCAL_PRODUCAO)
 );
@@ -130,7 +151,7 @@ COMMENT ON TABLE ORVEX_PCP.LOCAL_PRODUCAO_USUARIO IS 'Production location of eac
 
 -- Scale models and their frame decoding.
 CREATE TABLE ORVEX_PCP.BALANCA (
-    ID_BALANCA                  numeric(15) NOT NULL,
+    ID_BALANCA                  numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_balanca'),
     NOME_MODELO_BALANCA         varchar(100) NOT NULL,
     -- G generic reading, other codes: fixed reading of the make.
     ROTINA                      varchar(5),
@@ -143,7 +164,7 @@ COMMENT ON TABLE ORVEX_PCP.BALANCA IS 'Scale models and how their weight frames 
 
 -- Peripheral settings of a workstation (scale, readers, printers), per company.
 CREATE TABLE ORVEX_PCP.PARAMETRO_BALANCA (
-    ID_PARAMETRO_BALANCA            numeric(15) NOT NULL,
+    ID_PARAMETRO_BALANCA            numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_parametro_balanca'),
     CODIGO_EMPRESA                  numeric(10) NOT NULL,
     ESTACAO                         varchar(100) NOT NULL,
     NOME_ALIAS                      varchar(100),
@@ -237,7 +258,7 @@ COMMENT ON TABLE ORVEX_PCP.PARAMETRO_BALANCA IS 'Peripheral settings of a workst
 
 -- The scales of a workstation (a serial port or a network address each).
 CREATE TABLE ORVEX_PCP.PARAMETRO_BALANCA_ITEM (
-    ID_PARAMETRO_BALANCA_ITEM       numeric(15) NOT NULL,
+    ID_PARAMETRO_BALANCA_ITEM       numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_parametro_balanca_item'),
     ID_PARAMETRO_BALANCA            numeric(15) NOT NULL,
     PADRAO                          numeric(1),
     ID_BALANCA                      numeric(15),
@@ -281,7 +302,7 @@ COMMENT ON TABLE ORVEX_PCP.PARAMETRO_BALANCA_ITEM IS 'Scales of a workstation: p
 
 -- Production families (groups of raw materials with a yield).
 CREATE TABLE ORVEX_PCP.FAMILIA (
-    ID_FAMILIA                  numeric(15) NOT NULL,
+    ID_FAMILIA                  numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_familia'),
     DESCRICAO                   varchar(100) NOT NULL,
     -- Piece of the carcass: 1 hindquarter, 2 PA, 3 forequarter.
     REFERENCIA_RASTREABILIDADE  numeric(2),
@@ -346,7 +367,7 @@ COMMENT ON TABLE ORVEX_PCP.ITEM_TABELA_PCP IS 'Items of a programme: product, sa
 
 -- Origins (suppliers / regions) of the raw material of an order.
 CREATE TABLE ORVEX_PCP.PROCEDENCIA (
-    ID_PROCEDENCIA  numeric(15) NOT NULL,
+    ID_PROCEDENCIA  numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_procedencia'),
     DESCRICAO       varchar(100) NOT NULL,
     CONSTRAINT PROCEDENCIA_PK PRIMARY KEY (ID_PROCEDENCIA)
 );
@@ -354,7 +375,7 @@ COMMENT ON TABLE ORVEX_PCP.PROCEDENCIA IS 'Origins of the raw material of produc
 
 -- Lot parameters: the lot numbers operators may give to what they weigh.
 CREATE TABLE ORVEX_PCP.PARAMETRO_LOTE (
-    ID_PARAMETRO_LOTE   numeric(15) NOT NULL,
+    ID_PARAMETRO_LOTE   numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_parametro_lote'),
     NUMERO_LOTE         numeric(15) NOT NULL,
     DESCRICAO           varchar(100),
     CODIGO_EMPRESA      numeric(10) NOT NULL,
@@ -457,7 +478,7 @@ COMMENT ON TABLE ORVEX_PCP.PARAMETRO_NUMERO_ETIQUETA IS 'How each company number
 
 -- Industrial containers (trays, tubs) weighed with the product.
 CREATE TABLE ORVEX_PCP.RECIPIENTE_INDUSTRIAL (
-    ID_RECIPIENTE_INDUSTRIAL    numeric(15) NOT NULL,
+    ID_RECIPIENTE_INDUSTRIAL    numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_recipiente_industrial'),
     CODIGO                      numeric(10) NOT NULL,
     DESCRICAO                   varchar(60) NOT NULL,
     PESO                        numeric(15,3) NOT NULL DEFAULT 0,
@@ -469,7 +490,7 @@ COMMENT ON TABLE ORVEX_PCP.RECIPIENTE_INDUSTRIAL IS 'Industrial containers and t
 
 -- Barcode layouts of stock labels, one per code length.
 CREATE TABLE ORVEX_PCP.PARAMETRO_CODIGO_BARRAS (
-    ID_PARAMETRO_CODIGO_BARRAS  numeric(15) NOT NULL,
+    ID_PARAMETRO_CODIGO_BARRAS  numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_parametro_codigo_barras'),
     -- Total length of the code.
     CAMPO_CHAVE                 numeric(5) NOT NULL,
     DESCRICAO                   varchar(100),
@@ -479,7 +500,7 @@ CREATE TABLE ORVEX_PCP.PARAMETRO_CODIGO_BARRAS (
 COMMENT ON TABLE ORVEX_PCP.PARAMETRO_CODIGO_BARRAS IS 'Barcode layouts of stock labels, by code length';
 
 CREATE TABLE ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (
-    ID_ITEM_PARAMETRO_CODIGO_BARRAS numeric(15) NOT NULL,
+    ID_ITEM_PARAMETRO_CODIGO_BARRAS numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_item_parametro_codigo_barras'),
     ID_PARAMETRO_CODIGO_BARRAS      numeric(15) NOT NULL,
     -- Field cut out of the code: NUMERO_CAIXA, CODIGO_FABRICA, ...
     COLUNA_RELACIONADA              varchar(30) NOT NULL,
@@ -493,14 +514,14 @@ COMMENT ON TABLE ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS IS 'Fields of a barcode 
 
 -- Printer graphics packages and their files.
 CREATE TABLE ORVEX_PCP.PACOTE_GRF (
-    ID_PACOTE_GRF   numeric(15) NOT NULL,
+    ID_PACOTE_GRF   numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_pacote_grf'),
     DESCRICAO       varchar(100) NOT NULL,
     CONSTRAINT PACOTE_GRF_PK PRIMARY KEY (ID_PACOTE_GRF)
 );
 COMMENT ON TABLE ORVEX_PCP.PACOTE_GRF IS 'Packages of printer graphics (logos, seals) uploaded to label printers';
 
 CREATE TABLE ORVEX_PCP.ARQUIVOS_GRF (
-    ID_ARQUIVOS_GRF numeric(15) NOT NULL,
+    ID_ARQUIVOS_GRF numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_arquivos_grf'),
     ID_PACOTE_GRF   numeric(15) NOT NULL,
     NOME_ARQUIVO    varchar(200) NOT NULL,
     -- Printer data, sent to the port unchanged.
@@ -655,7 +676,7 @@ COMMENT ON TABLE ORVEX_PCP.QUARTEIO IS 'Quartering of carcass sides: piece, weig
 
 -- Rule of automatic quartering by product.
 CREATE TABLE ORVEX_PCP.REGRA_QUARTEIO_AUTOMATICO (
-    ID_REGRA_QUARTEIO_AUTOMATICO    numeric(15) NOT NULL,
+    ID_REGRA_QUARTEIO_AUTOMATICO    numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_regra_quarteio_automatico'),
     SEQUENCIAL_PRODUTO              numeric(15) NOT NULL,
     ATIVO                           numeric(1) NOT NULL DEFAULT 1,
     CONSTRAINT REGRA_QUARTEIO_AUTOMATICO_PK PRIMARY KEY (ID_REGRA_QUARTEIO_AUTOMATICO),
@@ -666,7 +687,7 @@ COMMENT ON TABLE ORVEX_PCP.REGRA_QUARTEIO_AUTOMATICO IS 'Products whose carcass 
 
 -- Technical sheets: raw materials of a product and their substitutes.
 CREATE TABLE ORVEX_PCP.FICHA_TECNICA_ITEM (
-    ID_FICHA_TECNICA_ITEM   numeric(15) NOT NULL,
+    ID_FICHA_TECNICA_ITEM   numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_ficha_tecnica_item'),
     SEQUENCIAL_PRODUTO      numeric(15) NOT NULL,
     SEQUENCIAL_PRODUTO_MP   numeric(15) NOT NULL,
     QUANTIDADE              numeric(15,4),
@@ -684,14 +705,14 @@ COMMENT ON TABLE ORVEX_PCP.FICHA_TECNICA_ITEM_SUB IS 'Raw materials that may rep
 
 -- Production stops.
 CREATE TABLE ORVEX_PCP.CATEGORIA_PARADA (
-    ID_CATEGORIA_PARADA numeric(15) NOT NULL,
+    ID_CATEGORIA_PARADA numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_categoria_parada'),
     DESCRICAO           varchar(100) NOT NULL,
     CONSTRAINT CATEGORIA_PARADA_PK PRIMARY KEY (ID_CATEGORIA_PARADA)
 );
 COMMENT ON TABLE ORVEX_PCP.CATEGORIA_PARADA IS 'Categories of production stops';
 
 CREATE TABLE ORVEX_PCP.CATEGORIA_PARADA_MOTIVO (
-    ID_CATEGORIA_PARADA_MOTIVO  numeric(15) NOT NULL,
+    ID_CATEGORIA_PARADA_MOTIVO  numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_categoria_parada_motivo'),
     ID_CATEGORIA_PARADA         numeric(15) NOT NULL,
     DESCRICAO                   varchar(100) NOT NULL,
     CONSTRAINT CATEGORIA_PARADA_MOTIVO_PK PRIMARY KEY (ID_CATEGORIA_PARADA_MOTIVO)
@@ -717,7 +738,7 @@ COMMENT ON TABLE ORVEX_PCP.CONTROLE_PARADA_PRODUCAO IS 'Production stops of each
 
 -- Second copies of labels and their reasons.
 CREATE TABLE ORVEX_PCP.MOTIVO_SEGUNDA_VIA (
-    ID_MOTIVO_SEGUNDA_VIA   numeric(15) NOT NULL,
+    ID_MOTIVO_SEGUNDA_VIA   numeric(15) NOT NULL DEFAULT nextval('orvex_pcp.sq_motivo_segunda_via'),
     DESCRICAO               varchar(100) NOT NULL,
     CONSTRAINT MOTIVO_SEGUNDA_VIA_PK PRIMARY KEY (ID_MOTIVO_SEGUNDA_VIA)
 );
