@@ -50,6 +50,7 @@ CREATE TABLE ORVEX_PCP.LINHA_PRODUCAO (
     DESCRICAO                       varchar(100) NOT NULL,
     CODIGO_ALMOXARIFADO_PRODUCAO    numeric(15),
     ID_ENDERECO_ALMOXARIFADO        numeric(15),
+    -- Default input form: B scale, M manual, L reader, A reader and scale.
     FORMA_ENTRADA_PADRAO            varchar(1),
     CODIGO_FABRICA                  numeric(3),
     UTILIZA_RETORNO_MATERIA_PRIMA   numeric(1) DEFAULT 0,
@@ -60,15 +61,13 @@ CREATE TABLE ORVEX_PCP.LINHA_PRODUCAO (
     GERA_MATERIA_PRIMA_PRODUTO      numeric(1) DEFAULT 0,
     EXIBIR_QNTD_PROG_ENT_PROD       numeric(1) DEFAULT 0,
     PERMITIR_SUBST_MP_ENT_PROD      numeric(1) DEFAULT 0,
+    -- D deboning, T slaughter floor, I industrialisation, M mixed; the
+    -- weighing module lists only these types.
     TIPO_PROCESSO                   varchar(1) NOT NULL,
     BLOQUEIA_MATERIA_PRIMA_VENCIDA  numeric(1) DEFAULT 0,
     ATIVA                           numeric(1) NOT NULL DEFAULT 1,
     ATIVAR_VALIDACAO_PROCEDENCIA    numeric(1) DEFAULT 0,
     CONSTRAINT LINHA_PRODUCAO_PK PRIMARY KEY (ID_LINHA_PRODUCAO),
-    -- D deboning, T slaughter floor, I industrialisation, M mixed.
-    CONSTRAINT LINHA_PRODUCAO_TIPO_CK CHECK (TIPO_PROCESSO IN ('D', 'T', 'I', 'M')),
-    -- B balance, M manual, L reader, A reader and balance.
-    CONSTRAINT LINHA_PRODUCAO_FORMA_CK CHECK (FORMA_ENTRADA_PADRAO IN ('B', 'M', 'L', 'A')),
     CONSTRAINT LINHA_PRODUCAO_ATIVA_CK CHECK (ATIVA IN (0, 1))
 );
 COMMENT ON TABLE ORVEX_PCP.LINHA_PRODUCAO IS 'Production lines of the companies, with their store, label layout and weighing rules';
@@ -93,14 +92,12 @@ CREATE TABLE ORVEX_PCP.LINHA_PRODUCAO_PROCESSO (
     ID_LINHA_PRODUCAO   numeric(15) NOT NULL,
     ID_PROCESSO         numeric(15) NOT NULL,
     SEQUENCIA           numeric(5) NOT NULL DEFAULT 1,
+    -- Weighing of entry and exit: A automatic, anything else manual.
     PESAGEM_ENTRADA     varchar(1),
     PESAGEM_SAIDA       varchar(1),
     AGRUPAR             numeric(1) DEFAULT 0,
     IMPRIMIR_ETIQUETA   numeric(1) DEFAULT 0,
-    CONSTRAINT LINHA_PRODUCAO_PROCESSO_PK PRIMARY KEY (ID_LINHA_PRODUCAO, ID_PROCESSO),
-    -- A automatic, M manual.
-    CONSTRAINT LINHA_PROC_PESAGEM_ENT_CK CHECK (PESAGEM_ENTRADA IN ('A', 'M')),
-    CONSTRAINT LINHA_PROC_PESAGEM_SAI_CK CHECK (PESAGEM_SAIDA IN ('A', 'M'))
+    CONSTRAINT LINHA_PRODUCAO_PROCESSO_PK PRIMARY KEY (ID_LINHA_PRODUCAO, ID_PROCESSO)
 );
 COMMENT ON TABLE ORVEX_PCP.LINHA_PRODUCAO_PROCESSO IS 'Processes of a production line in their order, with their weighing modes';
 
@@ -183,6 +180,7 @@ CREATE TABLE ORVEX_PCP.PARAMETRO_BALANCA (
     SLEEP                           numeric,
     UTILIZA_ESTABILIZACAO_BALANCA   numeric(1) DEFAULT 1,
     QUANTIDADE_VERIFICACAO_PESO     numeric,
+    -- Label printer resolution: 1 = 203 dpi, 2 = 300 dpi, 3 = 600 dpi.
     RESOLUCAO_IMPRESSORA_ZEBRA      varchar(1) DEFAULT '1',
     ARMAZENA_BUFFER                 numeric(1),
     CARACTER_ZERADA                 varchar(5),
@@ -250,9 +248,7 @@ CREATE TABLE ORVEX_PCP.PARAMETRO_BALANCA (
     TERMINAL_DIF                    numeric,
     CONSTRAINT PARAMETRO_BALANCA_PK PRIMARY KEY (ID_PARAMETRO_BALANCA),
     -- S serial reader, L keyboard reader.
-    CONSTRAINT PARAMETRO_BALANCA_LEITOR_CK CHECK (TIPO_LEITOR IN ('S', 'L')),
-    -- 1 = 203 dpi, 2 = 300 dpi, 3 = 600 dpi.
-    CONSTRAINT PARAMETRO_BALANCA_ZEBRA_CK CHECK (RESOLUCAO_IMPRESSORA_ZEBRA IN ('1', '2', '3'))
+    CONSTRAINT PARAMETRO_BALANCA_LEITOR_CK CHECK (TIPO_LEITOR IN ('S', 'L'))
 );
 COMMENT ON TABLE ORVEX_PCP.PARAMETRO_BALANCA IS 'Peripheral settings of a workstation (scale, barcode readers, pH reader, printers) per company';
 
@@ -266,7 +262,8 @@ CREATE TABLE ORVEX_PCP.PARAMETRO_BALANCA_ITEM (
     PORTA                           varchar(20),
     IP                              varchar(50),
     IP_PORTA                        numeric(5),
-    COMUNICACAO                     varchar(1) NOT NULL DEFAULT 'S',
+    -- S serial port, I network (TCP); a scale of any other kind is not opened.
+    COMUNICACAO                     varchar(1) DEFAULT 'S',
     PROTOCOLO_CAPTURA_PESO          numeric(1) DEFAULT 0,
     COMANDO_LEITURA_BALANCA         numeric(3),
     INICIO_STRING                   numeric(3),
@@ -294,9 +291,7 @@ CREATE TABLE ORVEX_PCP.PARAMETRO_BALANCA_ITEM (
     PARIDADE                        varchar(20),
     CONTROLE_FLUXO                  varchar(20),
     INTERVALO_PESO                  numeric,
-    CONSTRAINT PARAMETRO_BALANCA_ITEM_PK PRIMARY KEY (ID_PARAMETRO_BALANCA_ITEM),
-    -- S serial port, I network (TCP).
-    CONSTRAINT PARAM_BALANCA_ITEM_COMUNIC_CK CHECK (COMUNICACAO IN ('S', 'I'))
+    CONSTRAINT PARAMETRO_BALANCA_ITEM_PK PRIMARY KEY (ID_PARAMETRO_BALANCA_ITEM)
 );
 COMMENT ON TABLE ORVEX_PCP.PARAMETRO_BALANCA_ITEM IS 'Scales of a workstation: port or network address, model and frame settings overriding the workstation''s';
 
