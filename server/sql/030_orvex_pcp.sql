@@ -593,7 +593,7 @@ CREATE TABLE ORVEX_PCP.LOTE_ENTRADA (
     TARA_CAIXA                  numeric(15,3) DEFAULT 0,
     TIPO_EMBALAGEM              numeric(5),
     TIPO_MOVIMENTO              numeric(10),
-    -- Species of the stock movement (QA quartering, DEV return, ...).
+    -- Species of the stock movement (DEV: a return to be released, ...).
     ESPECIE_MOVIMENTO           varchar(10),
     CODIGO_SIF                  varchar(20),
     -- QA quartering / deboning, others by the creating process.
