@@ -135,7 +135,7 @@ cluster_status() {
 # psql as the cluster's administrator on a database; extra arguments follow.
 cluster_admin_psql() {
     local db="$1"; shift
-    PGPASSFILE="$ORVEX_PGPASS" "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 \
+    PGOPTIONS="-c client_min_messages=warning" PGPASSFILE="$ORVEX_PGPASS" "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 \
         -h "$ORVEX_PG_SOCKET" -U "$ORVEX_ADMIN_USER" -d "$db" "$@"
 }
 
