@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QVariant>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "SqlParameters.h"
 #include "TUpdateSQL.h"
 
+#include <QMutex>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -36,6 +38,13 @@ QString castFor(TFieldType t)
 
 QChar typeCode(TFieldType t) { return QChar(u'0' + int(t)); }
 
+QMutex g_registryLock;
+QSet<TQuery *> &registry()
+{
+    static QSet<TQuery *> queries;
+    return queries;
+}
+
 } // namespace
 
 struct TQuery::Impl {
@@ -52,11 +61,28 @@ struct TQuery::Impl {
 TQuery::TQuery(const QString &databaseName)
     : d(std::make_unique<Impl>()), m_databaseName(databaseName)
 {
+    QMutexLocker lock(&g_registryLock);
+    registry().insert(this);
 }
 
 TQuery::~TQuery()
 {
+    {
+        QMutexLocker lock(&g_registryLock);
+        registry().remove(this);
+    }
     d->statements.clear();
+}
+
+void TQuery::CloseDataSets(const QString &databaseName)
+{
+    QMutexLocker lock(&g_registryLock);
+    for (TQuery *q : std::as_const(registry())) {
+        if (q->m_databaseName.compare(databaseName, Qt::CaseInsensitive) == 0) {
+            q->Close();
+            q->UnPrepare();
+        }
+    }
 }
 
 TQuery::Impl &TQuery::impl()

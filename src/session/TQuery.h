@@ -84,6 +84,10 @@ public:
     // Statements as last sent to the server (after the dialect bridge).
     QStringList SentStatements() const;
 
+    // Closes and unprepares every query on the alias, because the session
+    // behind it is about to change or go.
+    static void CloseDataSets(const QString &databaseName);
+
 protected:
     void checkCanModify() const override;
 
