@@ -61,6 +61,10 @@ struct TQuery::Impl {
 TQuery::TQuery(const QString &databaseName)
     : d(std::make_unique<Impl>()), m_databaseName(databaseName)
 {
+    SQL.setOnChange([this] {
+        if (Active())
+            Close();
+    });
     QMutexLocker lock(&g_registryLock);
     registry().insert(this);
 }

@@ -4,6 +4,15 @@
 
 TSQLLines::TSQLLines(std::initializer_list<QString> lines) : m_lines(lines) {}
 
+TSQLLines &TSQLLines::operator=(const TSQLLines &other)
+{
+    if (this != &other) {
+        m_lines = other.m_lines;
+        touch();
+    }
+    return *this;
+}
+
 void TSQLLines::Add(const QString &line) { m_lines.append(line); touch(); }
 void TSQLLines::Add(const QStringList &lines) { m_lines.append(lines); touch(); }
 void TSQLLines::Insert(int index, const QString &line) { m_lines.insert(index, line); touch(); }

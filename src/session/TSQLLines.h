@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The text of a statement kept as lines, as the screens edit it: lines are
 // added, inserted and deleted, and marker lines such as
 // "/* Clausula WHERE */" are found to extend a statement at run time.
@@ -10,6 +12,9 @@ class TSQLLines {
 public:
     TSQLLines() = default;
     TSQLLines(std::initializer_list<QString> lines);
+    // Copies take the lines only, never the owner's change hook.
+    TSQLLines(const TSQLLines &other) : m_lines(other.m_lines) {}
+    TSQLLines &operator=(const TSQLLines &other);
 
     int Count() const { return m_lines.size(); }
     const QString &Strings(int index) const { return m_lines.at(index); }
@@ -36,9 +41,17 @@ public:
 
     // Changes on every edit, so a query knows its statement changed.
     quint64 revision() const { return m_revision; }
+    // Called after every edit (the owning query closes itself).
+    void setOnChange(std::function<void()> hook) { m_onChange = std::move(hook); }
 
 private:
-    void touch() { ++m_revision; }
+    void touch()
+    {
+        ++m_revision;
+        if (m_onChange)
+            m_onChange();
+    }
+    std::function<void()> m_onChange;
     QStringList m_lines;
     quint64 m_revision = 0;
 };
