@@ -7,7 +7,10 @@
 --   Iniciada   an open history row (SITUACAO 'A', DATA_FIM null);
 --   Programada no history row;
 --   closed     history closed (DATA_FIM set) and a final row 'D'
---              (deactivated), programme SITUACAO 'C' with DATA_ENCERRAMENTO.
+--              (deactivated), programme SITUACAO 'C' with DATA_ENCERRAMENTO
+--              ("Concluída");
+--   finished   the entry was finished ("Finalizar"): last row 'D' but the
+--              programme still open; listed as "Desativada" on an I line.
 
 INSERT INTO ORVEX_PCP.PROCEDENCIA (ID_PROCEDENCIA, DESCRICAO) VALUES
     (1, 'ABATE PROPRIO'),
@@ -89,11 +92,11 @@ INSERT INTO ORVEX_PCP.TABELA_PCP (
     (202, 'TENDAL - CARREGAMENTO',             2, 1, trunc(sysdate()),     'C', 3, 2, 'T', 'A', NULL),
     (301, 'HAMBURGUER E CARNE MOIDA',          3, 1, trunc(sysdate()),     'D', 4, 1, 'I', 'A', NULL),
     (302, 'INDUSTRIALIZADOS - TARDE',          3, 1, trunc(sysdate()),     'D', 4, 2, 'I', 'A', NULL),
-    (303, 'INDUSTRIALIZADOS - CANCELADA',      3, 1, trunc(sysdate()),     'D', 4, 3, 'I', 'C', trunc(sysdate())),
+    (303, 'INDUSTRIALIZADOS - FINALIZADA',     3, 1, trunc(sysdate()),     'D', 4, 3, 'I', 'A', NULL),
     (401, 'MIUDOS - EXPEDICAO',                4, 1, trunc(sysdate()),     'C', 5, 1, 'P', 'A', NULL);
 
 -- Started (open 'A' row): 101, 201, 301, 401. Programmed (no row): 102, 202,
--- 302. Closed: 103, 104, 303.
+-- 302. Closed: 103, 104. Finished entry: 303.
 INSERT INTO ORVEX_PCP.HISTORICO_HORAS_TABELA_PCP (ID_HISTORICO_HORAS_TABELA_PCP, ID_TABELA_PCP, SITUACAO, DATA_INICIO, DATA_FIM, MOTIVO, USUARIO) VALUES
     (1, 101, 'A', trunc(sysdate()), NULL, 'INICIO DE PRODUCAO', 'SUPERVISOR'),
     (2, 201, 'A', trunc(sysdate()), NULL, 'INICIO DE PRODUCAO', 'SUPERVISOR'),
@@ -104,7 +107,7 @@ INSERT INTO ORVEX_PCP.HISTORICO_HORAS_TABELA_PCP (ID_HISTORICO_HORAS_TABELA_PCP,
     (7, 104, 'A', trunc(sysdate()) - 1 + interval '6 hour',  trunc(sysdate()) - 1 + interval '18 hour', 'INICIO DE PRODUCAO', 'SUPERVISOR'),
     (8, 104, 'D', trunc(sysdate()) - 1 + interval '18 hour', trunc(sysdate()) - 1 + interval '18 hour', 'Produção Finalizada', 'SUPERVISOR'),
     (9, 303, 'A', trunc(sysdate()), trunc(sysdate()), 'INICIO DE PRODUCAO', 'SUPERVISOR'),
-    (10, 303, 'D', trunc(sysdate()), trunc(sysdate()), 'CANCELADA PELO PCP', 'SUPERVISOR');
+    (10, 303, 'D', trunc(sysdate()), trunc(sysdate()), 'Produção Finalizada', 'SUPERVISOR');
 
 -- Programme items; those with a sales order send their production to a
 -- destination (1 domestic, 2 EU, 3 Chile) and name the line label layout.

@@ -1,0 +1,68 @@
+-- Demo plant: peripherals of the workstations (PARAMETRO_BALANCA header per
+-- workstation and company, its scale items) and the orders assigned to them.
+--
+-- The demo workstation is named ESTACAO-DEMO: the module names a workstation
+-- by the environment variable ClientName or the computer's name, upper case.
+--
+--   Header 1 ESTACAO-DEMO ("BALANCA DESOSSA 01"):
+--     serial barcode reader on COM2, 9600 8N1, frames end with CR;
+--     TOLEDO fixed reading on the header: frame STX, three status bytes,
+--     six weight digits, six tare digits, CR (17 characters); stable when the
+--     third character is '0'; 3 implied decimals. Example of 12.340 kg:
+--     <STX>"Q0 012340000000"<CR>.
+--     Item 1 (default): the TOLEDO scale on serial port COM1, 9600 8N1.
+--     Item 2: a generic scale over TCP at 127.0.0.1:4001, decoded by position:
+--     the same frame as the TOLEDO (status '0' at position 3, weight from
+--     position 5, 6 digits, 3 decimals).
+--   Header 2 ESTACAO-02 ("BALANCA DESOSSA 02"): keyboard reader, no items.
+
+INSERT INTO ORVEX_PCP.BALANCA (ID_BALANCA, NOME_MODELO_BALANCA, ROTINA, FORMA_ENVIO_PESO, POSICAO_INICIO_SEQ_PESAGEM, TAMANHO_SEQ_PESAGEM) VALUES
+    (1, 'TOLEDO',          'F', 0, NULL, NULL),
+    (2, 'GENERICA TCP/IP', 'G', 0, NULL, NULL);
+
+INSERT INTO ORVEX_PCP.PARAMETRO_BALANCA (
+    ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, ESTACAO, NOME_ALIAS, NUMERO_DECIMAIS,
+    INICIO_STRING, FIM_STRING, POSICOES_ESTAB, POSICOES_PESO, TAMANHO_STRING, BALANCA, CARACTER_ESTAB,
+    PORTA, BITS_SEGUNDOS, BITS_DADOS, BITS_PARADA, PARIDADE, CONTROLE_FLUXO,
+    SLEEP, UTILIZA_ESTABILIZACAO_BALANCA, QUANTIDADE_VERIFICACAO_PESO, UTILIZA_ESTABILIZACAO_BALANCAO,
+    PORTA_LEITOR, TIPO_LEITOR, STRING_INICIO_LEITOR, STRING_FIM_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR,
+    BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR, ENVIAR_FEEDBACK_LEITOR_SERIAL,
+    ATIVA_LEITOR_2, UTILIZA_LEITOR_PH, TERMINAL_SEM_PORTA_SERIAL, RESOLUCAO_IMPRESSORA_ZEBRA,
+    USA_SPOOL_IMPRESSAO_ETIQUETA, UTILIZA_RFID, PORTA_IMPRESSORA_1, PORTA_IMPRESSORA_2) VALUES
+    (1, 1, 'ESTACAO-DEMO', 'BALANCA DESOSSA 01', 3,
+     2, 13, 3, 5, 6, 'TOLEDO', '0',
+     'COM1', 9600, 8, 1, 'NENHUM', 'NENHUM',
+     0, 1, 2, 1,
+     'COM2', 'S', '', chr(13), 9600, 8,
+     1, 'NENHUM', 'NENHUM', 0,
+     0, 0, 0, '1',
+     0, 0, 'LPT1', NULL),
+    (2, 1, 'ESTACAO-02', 'BALANCA DESOSSA 02', 2,
+     2, 13, 3, 5, 6, 'TOLEDO', '0',
+     'COM1', 9600, 8, 1, 'NENHUM', 'NENHUM',
+     0, 1, 2, 1,
+     NULL, 'L', NULL, NULL, NULL, NULL,
+     NULL, NULL, NULL, 0,
+     0, 0, 0, '1',
+     0, 0, 'LPT1', NULL);
+
+INSERT INTO ORVEX_PCP.PARAMETRO_BALANCA_ITEM (
+    ID_PARAMETRO_BALANCA_ITEM, ID_PARAMETRO_BALANCA, PADRAO, ID_BALANCA, DESCRICAO, COMUNICACAO, PORTA, IP, IP_PORTA,
+    PROTOCOLO_CAPTURA_PESO, COMANDO_LEITURA_BALANCA, INICIO_STRING, FIM_STRING, POSICOES_ESTAB, CARACTER_ESTAB,
+    POSICOES_PESO, TAMANHO_STRING, NUMERO_DECIMAIS, UTILIZA_ESTABILIZACAO_BALANCA, QUANTIDADE_VERIFICACAO_PESO,
+    SLEEP, DETECTAR_PORTA_SERIAL, TAMANHO_BUFFER, BITS_SEGUNDOS, BITS_DADOS, BITS_PARADA, PARIDADE, CONTROLE_FLUXO) VALUES
+    (1, 1, 1, 1, 'TOLEDO SERIAL COM1',        'S', 'COM1', NULL, NULL,
+     0, NULL, 2, 13, 3, '0', 5, 6, 3, 1, 2, 0, 0, 0, 9600, 8, 1, 'NENHUM', 'NENHUM'),
+    (2, 1, 0, 2, 'BALANCA TCP 127.0.0.1:4001', 'I', NULL, '127.0.0.1', 4001,
+     0, NULL, 2, 13, 3, '0', 5, 6, 3, 1, 2, 0, 0, 0, NULL, NULL, NULL, NULL, NULL);
+
+-- Orders assigned to workstations (the company controls production by
+-- terminal): every pending order of today's programmes at the demo
+-- workstation, except 1003, which belongs to ESTACAO-02 only.
+INSERT INTO ORVEX_PCP.ORDEM_PRODUCAO_TERMINAL (ID_ORDEM_PRODUCAO, ID_PARAMETRO_BALANCA)
+SELECT O.ID_ORDEM_PRODUCAO, 1
+  FROM ORVEX_PCP.ORDEM_PRODUCAO O
+ WHERE O.ID_ORDEM_PRODUCAO <> 1003
+ ORDER BY O.ID_ORDEM_PRODUCAO;
+INSERT INTO ORVEX_PCP.ORDEM_PRODUCAO_TERMINAL (ID_ORDEM_PRODUCAO, ID_PARAMETRO_BALANCA) VALUES
+    (1001, 2), (1003, 2);
