@@ -1,0 +1,138 @@
+// orvex-host: the stand-in for the ERP's desktop host. It logs in to the
+// plant's database, leaves the session parameters for the module, loads the
+// module library and drives it through its three exports.
+
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "LoginDialog.h"
+#include "ModuleLoader.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { Ok = 0, Usage = 64, LoginFailed = 2, ServerDown = 3, ModuleFailed = 4, Cancelled = 5 };
+
+bool g_interactive = true;
+
+void report(const QString &message)
+{
+    std::fprintf(stderr, "orvex-host: %s\n", qPrintable(message));
+    if (g_interactive)
+        QMessageBox::critical(nullptr, QStringLiteral("Orvex"), message);
+}
+
+QWidget *firstModuleWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() != QLatin1String("LoginDialog") && !w->inherits("QMenu"))
+            return w;
+    return nullptr;
+}
+
+// After the given time: the picture of the module's first window, then every
+// window of the module is closed so a modal screen returns.
+void scheduleScreenshotAndQuit(const HostOptions &options)
+{
+    if (options.quitAfterMs < 0 && options.screenshot.isEmpty())
+        return;
+    const int delay = options.quitAfterMs >= 0 ? options.quitAfterMs : 2000;
+    const QString file = options.screenshot;
+    QTimer::singleShot(delay, qApp, [file] {
+        if (!file.isEmpty()) {
+            QWidget *w = firstModuleWindow();
+            if (!w)
+                std::fprintf(stderr, "orvex-host: no module window to picture\n");
+            else if (!w->grab().save(file))
+                std::fprintf(stderr, "orvex-host: could not save %s\n", qPrintable(file));
+            else
+                std::fprintf(stderr, "orvex-host: picture of %s saved to %s\n",
+                             qPrintable(w->objectName()), qPrintable(file));
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        QApplication::quit();
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orvex-host"));
+
+    HostOptions options;
+    QString error;
+    if (!options.parse(QApplication::arguments(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return Usage;
+    }
+    g_interactive = options.screenshot.isEmpty() && options.quitAfterMs < 0;
+
+    HostSession session;
+    QString user = options.user;
+    QString password = options.password;
+    const bool askAllowed = !options.noLoginWindow;
+    for (int attempt = 0;; ++attempt) {
+        if (user.isEmpty() || password.isEmpty()) {
+            if (!askAllowed) {
+                report(QStringLiteral("Usuário e senha não informados (--user e ORVEX_PASSWORD)."));
+                return LoginFailed;
+            }
+            LoginDialog login(user);
+            if (!error.isEmpty())
+                login.showError(error);
+            if (login.exec() != QDialog::Accepted)
+                return Cancelled;
+            user = login.user();
+            password = login.password();
+            continue;
+        }
+        const HostSession::Failure failure = session.connect(options, user, password, &error);
+        if (failure == HostSession::Failure::None)
+            break;
+        if (failure == HostSession::Failure::Login && askAllowed && attempt < 3) {
+            password.clear();
+            continue;
+        }
+        report(error);
+        return failure == HostSession::Failure::Login ? LoginFailed : ServerDown;
+    }
+    password.fill(QLatin1Char(' '));
+
+    ModuleLoader module(options.modulePath);
+    if (!module.load(&error)) {
+        report(error);
+        return ModuleFailed;
+    }
+    if (!session.writeSessionRows(options, user, &error)) {
+        report(error);
+        return ModuleFailed;
+    }
+    const bool synced = module.dbSync(HostSession::connectionName(), &error);
+    session.finishHandOver(synced);
+    if (!synced) {
+        report(QStringLiteral("DBSync: ") + error);
+        module.exit();
+        return ModuleFailed;
+    }
+
+    scheduleScreenshotAndQuit(options);
+    int code = Ok;
+    if (!module.open(options.modal, &error)) {
+        report(QStringLiteral("Ex_F_PesagemDesossa: ") + error);
+        code = ModuleFailed;
+    } else if (!options.modal) {
+        app.exec();
+    }
+    module.exit();
+    session.close();
+    return code;
+}

@@ -1,0 +1,160 @@
+#include "TModuleApplication.h"
+
+#include "EntryListPlaceholder.h"
+#include "session/EDatabaseError.h"
+#include "session/ModalSeam.h"
+#include "session/ModuleExceptionHandler.h"
+#include "session/TField.h"
+#include "session/TSessionDatabase.h"
+#include "session/TsiLangDispatcher.h"
+#include "session/U_DataModule_Library.h"
+#include "session/U_RotinasLibrary.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+// Runs when the library is loaded into a running application (or when the
+// application of a program linked with it starts).
+void moduleLoaded()
+{
+    TModuleApplication::instance().load();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(moduleLoaded)
+
+TModuleApplication &TModuleApplication::instance()
+{
+    static TModuleApplication app;
+    return app;
+}
+
+TModuleApplication::TModuleApplication()
+{
+    entryListFactory = [] { return new EntryListPlaceholder; };
+    localClock = [] { return QDateTime::currentDateTime(); };
+}
+
+void TModuleApplication::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_loadError.clear();
+    // Dates inside the module read and print as dd/mm/yyyy, whatever the host uses.
+    TFormatSettings::module().ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+    try {
+        DataModule_Library = new TDataModule_Library;
+    } catch (...) {
+        m_loadError = exceptionText(std::current_exception());
+    }
+}
+
+void TModuleApplication::createDialogs()
+{
+    // The lookup dialogs (F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+    // F_PesquisaGlobal5Report) and the error dialog F_Erro are created here,
+    // before the first screen, once those windows exist. Until then errors
+    // that escape a screen are shown in a plain message box.
+    if (!hasApplicationExceptionHandler()) {
+        setApplicationExceptionHandler([](std::exception_ptr error) {
+            modalSeam().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
+                                   QStringLiteral(".:: Erro ::."), exceptionText(error), QMessageBox::Ok);
+        });
+    }
+}
+
+void TModuleApplication::releaseDialogs()
+{
+    setApplicationExceptionHandler({});
+}
+
+void TModuleApplication::DBSync(const QString &handle)
+{
+    load();
+    if (!m_loadError.isEmpty())
+        throw EDatabaseError(m_loadError);
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        throw EDatabaseError(QCoreApplication::translate("TModuleApplication",
+                                                         "O módulo precisa de uma aplicação gráfica no hospedeiro."));
+    createDialogs();
+
+    TSessionDatabase *db = DataModule_Library->Database1;
+    db->Close();
+    db->setHandle(handle);
+    const QString parametros = ImportaParametrosSessao();
+    db->setHandle(QString());
+    db->Params = parametros.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    db->setHandle(handle);
+
+    bool ok = false;
+    int language = db->ParamValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok)
+        language = 1;
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+}
+
+bool TModuleApplication::relogiosCompativeis(double servidor, double local)
+{
+    return !(servidor - 0.125 > local || servidor + 0.125 < local);
+}
+
+double TModuleApplication::toDays(const QDateTime &dateTime)
+{
+    static const QDate origin(1899, 12, 30);
+    return double(origin.daysTo(dateTime.date())) + dateTime.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString TModuleApplication::clockWarningText()
+{
+    return QCoreApplication::translate("TModuleApplication",
+                                       "Data/hora do servidor é muito diferente do computador local.");
+}
+
+QList<QDialog *> TModuleApplication::openEntryLists() const
+{
+    QList<QDialog *> result;
+    for (const QPointer<QDialog> &d : m_entryLists)
+        if (d)
+            result << d;
+    return result;
+}
+
+void TModuleApplication::Ex_F_PesagemDesossa(bool modal)
+{
+    if (!m_loaded || !DataModule_Library)
+        throw EDatabaseError(QCoreApplication::translate("TModuleApplication",
+                                                         "O módulo não foi sincronizado com o hospedeiro (DBSync)."));
+    QDialog *form = entryListFactory();
+    m_entryList = form;
+    if (!modal) {
+        m_entryLists.removeAll(nullptr);
+        m_entryLists << form;
+        form->show();
+        return;
+    }
+
+    std::unique_ptr<QDialog> owner(form);
+    const QDateTime servidor = GetDataServidor();
+    const QDateTime local = localClock();
+    if (!relogiosCompativeis(toDays(servidor), toDays(local))) {
+        modalSeam().messageBox(QApplication::activeWindow(), QMessageBox::Warning,
+                               QStringLiteral(".:: Advertência ::."), clockWarningText(), QMessageBox::Ok);
+        return;
+    }
+    modalSeam().execDialog(form);
+}
+
+void TModuleApplication::LibExit()
+{
+    for (const QPointer<QDialog> &d : std::as_const(m_entryLists))
+        delete d.data();
+    m_entryLists.clear();
+    releaseDialogs();
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
+    m_loaded = false;
+}
