@@ -4,6 +4,7 @@
 #include "TQuery.h"
 
 TUpdateSQL::TUpdateSQL(const QString &databaseName) : DatabaseName(databaseName) {}
+TUpdateSQL::~TUpdateSQL() = default;
 
 TSQLLines &TUpdateSQL::SQL(TUpdateKind kind)
 {
@@ -20,8 +21,13 @@ void TUpdateSQL::Apply(TUpdateKind kind, const TUpdateRecord &record)
     TSQLLines &lines = SQL(kind);
     if (lines.Count() == 0)
         throw EDatabaseError(QStringLiteral("No SQL statement available"));
-    TQuery q(DatabaseName);
-    q.SQL = lines;
+    std::unique_ptr<TQuery> &query = m_queries[kind];
+    if (!query || query->DatabaseName() != DatabaseName || m_revisions[kind] != lines.revision()) {
+        query = std::make_unique<TQuery>(DatabaseName);
+        query->SQL = lines;
+        m_revisions[kind] = lines.revision();
+    }
+    TQuery &q = *query;
     for (int i = 0; i < q.ParamCount(); ++i) {
         TParam &p = q.Params()[i];
         QString name = p.Name();

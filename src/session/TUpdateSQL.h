@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+class TQuery;
+
 enum TUpdateKind { ukModify, ukInsert, ukDelete };
 
 // One cached change to send: the record's field names, types, current and
@@ -24,6 +28,9 @@ struct TUpdateRecord {
 class TUpdateSQL {
 public:
     explicit TUpdateSQL(const QString &databaseName = QStringLiteral("Data_Base"));
+    ~TUpdateSQL();
+    TUpdateSQL(const TUpdateSQL &) = delete;
+    TUpdateSQL &operator=(const TUpdateSQL &) = delete;
 
     QString DatabaseName;
     TSQLLines ModifySQL;
@@ -33,4 +40,9 @@ public:
     TSQLLines &SQL(TUpdateKind kind);
     // Runs the statement of `kind` for one record; raises EDatabaseError.
     void Apply(TUpdateKind kind, const TUpdateRecord &record);
+
+private:
+    // Each statement is prepared once and reused while its text stays.
+    std::unique_ptr<TQuery> m_queries[3];
+    quint64 m_revisions[3] = {};
 };
