@@ -275,24 +275,25 @@ BEGIN
 
     v_texto := CASE v_tipo
         WHEN 'unica' THEN
-            'Registro duplicado: já existe um registro em ' || COALESCE(v_tabela, 'esta tabela')
+            'Registro duplicado: já existe um registro' || COALESCE(' em ' || v_tabela, '')
             || COALESCE(' com o mesmo ' || v_colunas, ' com os mesmos dados')
             || COALESCE(' (' || v_valores || ')', '') || '.'
         WHEN 'pai' THEN
             'Registro não encontrado: ' || COALESCE(v_colunas, 'o valor')
             || COALESCE(' (' || v_valores || ')', '')
-            || ' informado em ' || COALESCE(v_tabela, 'esta tabela')
-            || ' não existe em ' || COALESCE(v_outra, 'sua tabela de origem') || '.'
+            || ' informado' || COALESCE(' em ' || v_tabela, '')
+            || ' não existe' || COALESCE(' em ' || v_outra, ' no cadastro de origem') || '.'
         WHEN 'filho' THEN
-            'Registro em uso: o registro de ' || COALESCE(v_outra, 'esta tabela')
+            'Registro em uso: o registro' || COALESCE(' de ' || v_outra, '')
             || COALESCE(' (' || v_colunas || COALESCE(' ' || v_valores, '') || ')', '')
-            || ' é usado em ' || COALESCE(v_tabela, 'outra tabela')
+            || ' é usado em ' || COALESCE(v_tabela, 'outro cadastro')
             || ' e não pode ser excluído nem alterado.'
         WHEN 'nulo' THEN
             'Campo obrigatório: ' || pkg_erro.nome_legivel(v_coluna)
-            || ' deve ser informado em ' || COALESCE(v_tabela, 'esta tabela') || '.'
+            || ' deve ser informado' || COALESCE(' em ' || v_tabela, '') || '.'
         WHEN 'check' THEN
-            'Valor inválido: ' || COALESCE(v_tabela, 'esta tabela') || ' não aceita o valor informado'
+            'Valor inválido: ' || COALESCE(v_tabela || ' não aceita o valor informado',
+                                           'o valor informado não é aceito')
             || COALESCE(' em ' || v_colunas, '') || '.'
     END;
     IF v_restricao IS NOT NULL THEN
@@ -394,6 +395,8 @@ $$;
 
 -- ==================================================================== grants
 
+-- The routines read the server clock of the stand-in's own functions.
+GRANT USAGE ON SCHEMA orvex_compat TO "ORVEX_USER";
 GRANT USAGE ON SCHEMA pkg_orvex, pkg_erro, pkg_rpl, pkg_inconsistencia_contabil TO "ORVEX_USER";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA ORVEX TO "ORVEX_USER";
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_orvex TO "ORVEX_USER";
