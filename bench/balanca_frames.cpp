@@ -3,7 +3,8 @@
 // so 960 bytes/s, and 960 / frame length frames per second.
 //   quadros/s       decoded frames per second
 //   limite_linha    frames per second the line can carry for that frame
-//   razao           decoded / line limit (how many such lines one station keeps up with)
+//   razao           decoded / line limit (how many such lines one station keeps up with);
+//                   shown with "/s" because it is computed as a rate over CPU time
 
 #include "devices/U_RotinaBalanca.h"
 
