@@ -28,15 +28,21 @@ COMMENT ON TABLE ORVEX.CONFIG_ORVEX IS 'General configuration of the ERP (exactl
 CREATE UNIQUE INDEX CONFIG_ORVEX_UNICA_UK ON ORVEX.CONFIG_ORVEX ((true));
 INSERT INTO ORVEX.CONFIG_ORVEX (VERSAO_CONTROLE_ESTOQUE, UTILIZA_RENDIMENTO) VALUES (1, 0);
 
--- Lists of values handed to statements: rows grouped by CHAVE, one value per row.
+-- Lists of values handed to statements: rows grouped by CHAVE, one value per
+-- row. Each session sees and clears only its own rows (SESSAO, filled by the
+-- server), so two stations using the same key do not disturb each other.
 CREATE TABLE ORVEX.CLAUSULA_IN (
     CHAVE       numeric(10) NOT NULL,
     NUMERO      numeric,
     DATA        timestamp(0),
-    CARACTER    varchar(4000)
+    CARACTER    varchar(4000),
+    SESSAO      integer NOT NULL DEFAULT pg_backend_pid()
 );
-COMMENT ON TABLE ORVEX.CLAUSULA_IN IS 'Lists of values by key, read by statements through IN (SELECT ...)';
-CREATE INDEX CLAUSULA_IN_CHAVE_IX ON ORVEX.CLAUSULA_IN (CHAVE);
+COMMENT ON TABLE ORVEX.CLAUSULA_IN IS 'Lists of values by key, private to each session, read through IN (SELECT ...)';
+CREATE INDEX CLAUSULA_IN_CHAVE_IX ON ORVEX.CLAUSULA_IN (SESSAO, CHAVE);
+ALTER TABLE ORVEX.CLAUSULA_IN ENABLE ROW LEVEL SECURITY;
+CREATE POLICY CLAUSULA_IN_DA_SESSAO ON ORVEX.CLAUSULA_IN
+    USING (SESSAO = pg_backend_pid()) WITH CHECK (SESSAO = pg_backend_pid());
 
 -- Companies a database user may work in; a user without rows works in every company.
 CREATE TABLE ORVEX.USUARIO_EMPRESA (

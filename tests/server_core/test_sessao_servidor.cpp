@@ -141,6 +141,23 @@ TEST_F(SessaoServidor, NationalFormatsAcceptTheModulesDatesAsText)
               "15/03/2024");
 }
 
+TEST_F(SessaoServidor, KeyListsArePrivateToTheirSession)
+{
+    const QString limpa = "DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = ?";
+    const QString insere = "INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (?, ?)";
+    const QString lista = "SELECT string_agg(NUMERO::text, ',' ORDER BY NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 33";
+    run(op1, insere, {33, 10});
+    run(op1, insere, {33, 11});
+    run(op2, insere, {33, 20});
+    EXPECT_EQ(value(op1, lista).toString(), "10,11");
+    EXPECT_EQ(value(op2, lista).toString(), "20");
+
+    // Clearing a key at one station leaves the other's list alone.
+    run(op2, limpa, {33});
+    EXPECT_EQ(value(op1, lista).toString(), "10,11");
+    EXPECT_TRUE(value(op2, lista).isNull());
+}
+
 TEST_F(SessaoServidor, ReplicationBracketIsOfTheSessionAndUndoneWithItsTransaction)
 {
     const QString modo = "SELECT pkg_rpl.get_replication_mode()";
