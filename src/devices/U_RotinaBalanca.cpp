@@ -321,23 +321,22 @@ void TBalanca::lerPosicional(const QString &frame, const PesoDecimal &pesoMantid
     FPesoEstavelAnterior = FPesoEstavel;
 }
 
-// False when the frame is rejected (the held weight stays).
-bool TBalanca::lerColchetes(const QString &frame, const PesoDecimal &pesoMantido, bool estavelMantido)
+void TBalanca::lerColchetes(const QString &frame, const PesoDecimal &pesoMantido, bool estavelMantido)
 {
     // Two frames run together or a stray status letter: rejected whole.
     QString copia = frame;
     removerPrimeiro(copia, QLatin1Char('['));
     removerPrimeiro(copia, QLatin1Char(']'));
     if (copia.contains(QLatin1Char('[')) || copia.contains(QLatin1Char(']')))
-        return false;
+        return;
     removerPrimeiro(copia, QLatin1Char('.'));
     if (copia.contains(QLatin1Char('.')))
-        return false;
+        return;
     if (copia.indexOf(QLatin1Char('U'), 1) >= 0)
-        return false;
+        return;
     removerPrimeiro(copia, QLatin1Char('U'));
     if (copia.contains(QLatin1Char('U')))
-        return false;
+        return;
     FStringProcessada = true;
 
     FPeso = extrairPesoProtocolo2(frame, pesoMantido);
@@ -355,7 +354,6 @@ bool TBalanca::lerColchetes(const QString &frame, const PesoDecimal &pesoMantido
         FPesoEstavelAnterior = estavelMantido;
         FStringProcessada = false;
     }
-    return true;
 }
 
 void TBalanca::processarString(const QVariant &stringBalanca) noexcept

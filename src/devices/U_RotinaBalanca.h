@@ -176,7 +176,7 @@ private:
     PesoDecimal extrairPesoProtocolo2(const QString &frame, const PesoDecimal &pesoMantido);
 
     void lerPosicional(const QString &frame, const PesoDecimal &pesoMantido);
-    bool lerColchetes(const QString &frame, const PesoDecimal &pesoMantido, bool estavelMantido);
+    void lerColchetes(const QString &frame, const PesoDecimal &pesoMantido, bool estavelMantido);
 
     short FPosicaoCaracterEstabilizacao = 0;
     QString FCaracterPesoEstavel;
