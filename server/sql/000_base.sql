@@ -39,3 +39,7 @@ CREATE FUNCTION orvex_compat.date_minus_days(d timestamp, n integer) RETURNS tim
 LANGUAGE sql IMMUTABLE AS $$ SELECT d - n * interval '1 day' $$;
 CREATE OPERATOR orvex_compat.+ (LEFTARG = timestamp, RIGHTARG = integer, FUNCTION = orvex_compat.date_plus_days);
 CREATE OPERATOR orvex_compat.- (LEFTARG = timestamp, RIGHTARG = integer, FUNCTION = orvex_compat.date_minus_days);
+
+-- Every session of the plant's users reads the server clock and date arithmetic.
+GRANT USAGE ON SCHEMA orvex_compat TO PUBLIC;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA orvex_compat TO PUBLIC;
