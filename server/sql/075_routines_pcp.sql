@@ -203,7 +203,7 @@ BEGIN
      WHERE P.CODIGO_EMPRESA = p_codigo_empresa;
     v_numero := pkg_lote_entrada.formatar_numero_caixa(nextval('orvex_pcp.sq_numero_caixa'), v_formato);
     IF v_imprime = 1 THEN
-        v_numero := v_numero || lpad(COALESCE(p_codigo_fabrica, 0)::text, 3, '0');
+        v_numero := v_numero || pkg_lote_entrada.formatar_numero_caixa(COALESCE(p_codigo_fabrica, 0), '000');
     END IF;
     RETURN v_numero;
 END
