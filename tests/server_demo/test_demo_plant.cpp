@@ -32,14 +32,16 @@ QSqlQuery run(TestDatabase &db, const QString &sql, const std::map<QString, QVar
     return q;
 }
 
+// (Routines are named by package schema: the three-part names of the module
+// are rewritten by its dialect bridge, which these raw statements bypass.)
 // The order list of one line and date as the entry list builds it, reduced to
 // what the checks below need: one row per order with its unit, realised
 // quantity and the programme situations.
 const char *kOrderList = R"(
 SELECT O.ID_ORDEM_PRODUCAO, T.ID_TABELA_PCP, T.OPERACAO, NVL(O.CODIGO_UNIDADE_MEDIDA, 'UN') UNIDADE,
        CASE WHEN NVL(O.CODIGO_UNIDADE_MEDIDA, 'UN') = 'KG' THEN SUM(NVL(PD.PESO, 0)) ELSE COUNT(PD.ID_PESAGEM_DESOSSA) END PESADAS,
-       SUBSTR(ORVEX_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(T.ID_TABELA_PCP), 1, 30) D_SITUACAO,
-       SUBSTR(ORVEX_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(T.ID_TABELA_PCP), 1, 1) HISTORICO
+       SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(T.ID_TABELA_PCP), 1, 30) D_SITUACAO,
+       SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(T.ID_TABELA_PCP), 1, 1) HISTORICO
   FROM ORVEX_PCP.ORDEM_PRODUCAO O
   JOIN ORVEX_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = O.ID_TABELA_PCP
   JOIN ORVEX_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO
@@ -49,7 +51,7 @@ SELECT O.ID_ORDEM_PRODUCAO, T.ID_TABELA_PCP, T.OPERACAO, NVL(O.CODIGO_UNIDADE_ME
  WHERE T.ID_LINHA_PRODUCAO = :LINHA
    AND T.DATA_PROGRAMACAO = TRUNC(SYSDATE())
    AND (L.TIPO_PROCESSO <> 'T' OR T.OPERACAO = 'R')
-   AND NVL(ORVEX_PCP.PKG_LINHA_PRODUCAO.VISUALIZAOPTURNO(T.ID_TABELA_PCP, L.ID_LINHA_PRODUCAO, 'M'), 1) = 1
+   AND NVL(PKG_LINHA_PRODUCAO.VISUALIZAOPTURNO(T.ID_TABELA_PCP, L.ID_LINHA_PRODUCAO, 'M'), 1) = 1
    AND (NVL(P.CONTROLA_PRODUCAO_TERMINAL, 0) = 0 OR EXISTS (
         SELECT 1 FROM ORVEX_PCP.ORDEM_PRODUCAO_TERMINAL OT
           JOIN ORVEX_PCP.PARAMETRO_BALANCA B ON B.ID_PARAMETRO_BALANCA = OT.ID_PARAMETRO_BALANCA
@@ -109,8 +111,8 @@ TEST(DemoPlant, ProgrammesAnswerTheSituationRoutines)
         {303, "Iniciada", "D"},   // entry finished: shown as deactivated
     };
     for (const Case &c : cases) {
-        QSqlQuery q = run(db, "SELECT ORVEX_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(:ID), "
-                              "NVL(ORVEX_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(:ID), '') FROM DUAL",
+        QSqlQuery q = run(db, "SELECT PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(:ID), "
+                              "NVL(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(:ID), '') FROM DUAL",
                           {{"ID", c.programme}});
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), QString::fromUtf8(c.situation)) << c.programme;
@@ -219,7 +221,7 @@ TEST(DemoPlant, BoxNumberCutFromTheDemoBarcodeFindsItsLot)
     // The "R" piece comes from a quartering of its carcass record.
     EXPECT_EQ(db.value("SELECT COUNT(*) FROM ORVEX_PCP.QUARTEIO Q JOIN ORVEX_PEC.REGISTRO_ABATE R "
                        "ON R.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE WHERE Q.ID_LOTE_ENTRADA = 10211 "
-                       "AND Q.BANDA = 2 AND Q.TIPO_PECA = 1 AND Q.DATA_ESTORNO IS NULL").toInt(), 1);
+                       "AND Q.BANDA = 1 AND Q.TIPO_PECA = 1 AND Q.DATA_ESTORNO IS NULL").toInt(), 1);
 }
 
 TEST(DemoPlant, HookRackPalletsAndGroupedLotsHaveTheirBoxes)
