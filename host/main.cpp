@@ -74,12 +74,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return Usage;
     }
-    g_interactive = options.screenshot.isEmpty() && options.quitAfterMs < 0;
+    g_interactive = options.screenshot.isEmpty() && options.quitAfterMs < 0 && !options.noLoginWindow;
 
     HostSession session;
     QString user = options.user;
     QString password = options.password;
-    const bool askAllowed = !options.noLoginWindow;
+    const bool askAllowed = g_interactive;
     for (int attempt = 0;; ++attempt) {
         if (user.isEmpty() || password.isEmpty()) {
             if (!askAllowed) {

@@ -71,11 +71,11 @@ void TSessionDatabase::setHandle(const QString &connectionName)
     if (!host.isValid() || !host.driver())
         throw EDatabaseError(tr("A conexão \"%1\" entregue pelo programa hospedeiro não tem driver válido.")
                                  .arg(connectionName));
-    if (!host.isOpen())
-        throw EDatabaseError(tr("A conexão \"%1\" entregue pelo programa hospedeiro não está aberta.")
-                                 .arg(connectionName));
     if (qobject_cast<SharedSessionDriver *>(host.driver()))
         throw EDatabaseError(tr("A conexão \"%1\" não é uma sessão do programa hospedeiro.")
+                                 .arg(connectionName));
+    if (!host.isOpen())
+        throw EDatabaseError(tr("A conexão \"%1\" entregue pelo programa hospedeiro não está aberta.")
                                  .arg(connectionName));
     m_driver->attach(host.driver());
     m_handle = connectionName;

@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <typeinfo>
+
 namespace {
 
 bool isBinary(const TField &field)
@@ -88,7 +90,7 @@ void HabilitaControles(QWidget *container, bool habilitar)
         if (!isInputControl(child) && hasChildWidgets(child))
             HabilitaControles(child, habilitar);
 
-        if (child->metaObject() == &QLineEdit::staticMetaObject) {
+        if (typeid(*child) == typeid(QLineEdit)) {
             static_cast<QLineEdit *>(child)->setReadOnly(!habilitar);
         } else if (qobject_cast<QLineEdit *>(child) || qobject_cast<QTextEdit *>(child)
                    || qobject_cast<QPlainTextEdit *>(child) || qobject_cast<QAbstractButton *>(child)

@@ -1,0 +1,101 @@
+#include "QtPrinters.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using orvex::test::StandIn;
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString errors;
+};
+
+HostRun runHost(const QStringList &arguments, const QString &password, const QString &socket = StandIn::socketDir())
+{
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ORVEX_PG_SOCKET"), socket);
+    env.remove(QStringLiteral("ORVEX_USER"));
+    if (password.isNull())
+        env.remove(QStringLiteral("ORVEX_PASSWORD"));
+    else
+        env.insert(QStringLiteral("ORVEX_PASSWORD"), password);
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(ORVEX_BINARY_DIR "/bin/orvex-host"), arguments);
+    EXPECT_TRUE(host.waitForFinished(60000));
+    return {host.exitCode(), host.exitStatus(), QString::fromUtf8(host.readAllStandardError())};
+}
+
+TEST(Host, RunsTheModuleAndPicturesItsFirstWindow)
+{
+    orvex::test::TestDatabase db;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("shot.png"));
+    const HostRun run = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"), QStringLiteral("--database"),
+                                 db.name(), QStringLiteral("--language"), QStringLiteral("3"),
+                                 QStringLiteral("--screenshot"), picture, QStringLiteral("--quit-after"),
+                                 QStringLiteral("500")},
+                                StandIn::password(QStringLiteral("OPERADOR1")));
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("F_PesagemDesossa"))) << run.errors.toStdString();
+    QImage image(picture);
+    EXPECT_FALSE(image.isNull());
+    // The module imported and deleted the hand-over rows.
+    EXPECT_EQ(db.value(QStringLiteral("select count(*) from orvex.orvex_session")).toInt(), 0);
+}
+
+TEST(Host, WrongPasswordIsALoginFailure)
+{
+    orvex::test::TestDatabase db;
+    const HostRun run = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"), QStringLiteral("--database"),
+                                 db.name(), QStringLiteral("--no-login-window")},
+                                QStringLiteral("not-the-password"));
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Usuário ou senha inválidos."))) << run.errors.toStdString();
+}
+
+TEST(Host, MissingPasswordWithoutLoginWindow)
+{
+    const HostRun run = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"),
+                                 QStringLiteral("--no-login-window")},
+                                QString());
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("não informados"))) << run.errors.toStdString();
+}
+
+TEST(Host, ServerDownIsSaidSo)
+{
+    QTemporaryDir nowhere;
+    const HostRun run = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"), QStringLiteral("--no-login-window")},
+                                QStringLiteral("x"), nowhere.path());
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("O servidor de banco de dados não está acessível")))
+        << run.errors.toStdString();
+}
+
+TEST(Host, MissingModuleIsSaidSo)
+{
+    orvex::test::TestDatabase db;
+    const HostRun run = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"), QStringLiteral("--database"),
+                                 db.name(), QStringLiteral("--module"), QStringLiteral("/nonexistent/libX.so"),
+                                 QStringLiteral("--quit-after"), QStringLiteral("0")},
+                                StandIn::password(QStringLiteral("OPERADOR1")));
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Não foi possível carregar o módulo"))) << run.errors.toStdString();
+}
+
+} // namespace
