@@ -239,6 +239,25 @@ TEST_F(PortaSerialBalanca, ProtocoloPorPedidoRespondeUmQuadroPorCaracter)
     EXPECT_FALSE(aguardar([&] { return pacotes.size() > 3; }, 300));
 }
 
+TEST_F(PortaSerialBalanca, NulosDescartadosNaChegada)
+{
+    Simulador sim(caminhoSimulador("scale-sim"), {QStringLiteral("--frame"), QStringLiteral("\\x02{S}\\x00{W6}\\x00\\x03"),
+                                                  QStringLiteral("--weight"), QStringLiteral("1.5")});
+    ASSERT_TRUE(sim.iniciado()) << sim.erros().toStdString();
+    mapear(QStringLiteral("COM5"), sim.endereco());
+    const TParametrizacaoPeriferico p = balancaSerial();
+    ligar(p);
+    ASSERT_TRUE(abrirPortaBalanca(&porta, p));
+    ASSERT_TRUE(aguardar([&] { return !pacotes.isEmpty(); }));
+    EXPECT_EQ(pacotes.last(), QString::fromLatin1("\x02" "E\0" "001500\0\x03", 11));
+
+    porta.setDiscardNull(true);
+    pacotes.clear();
+    ASSERT_TRUE(aguardar([&] { return pacotes.size() >= 2; }));
+    EXPECT_EQ(pacotes.last(), QStringLiteral("\x02" "E001500\x03"));
+    EXPECT_EQ(decodificador.Peso(), kg(1500));
+}
+
 TEST_F(PortaSerialBalanca, PortaInexistenteAvisaEFicaFechada)
 {
     mapear(QStringLiteral("COM9"), pasta() + QStringLiteral("/nao-existe"));
