@@ -151,8 +151,9 @@ cluster_roles() {
         || fail "could not create the database roles"
 }
 
+# The demo plant is dated from the server's day, so a template of another day is stale too.
 sql_fingerprint() {
-    cat "$ROOT/server/roles.sql" "$ORVEX_SQL_DIR"/*.sql | sha1sum | cut -c1-16
+    printf '%s %s' "$(cat "$ROOT/server/roles.sql" "$ORVEX_SQL_DIR"/*.sql | sha1sum | cut -c1-16)" "$(date +%F)"
 }
 
 # Builds the template database (schemas, routines, demo plant) from server/sql.
