@@ -183,18 +183,36 @@ void InsereClausulaIn(int chave, const QVariant &valor)
     if (coluna.isEmpty())
         throw EDatabaseError(QStringLiteral("Tipo de dado inválido!"));
 
-    QVariant texto = valor;
-    if (valor.typeId() == QMetaType::QByteArray)
+    // The value as text in the module's formats; the server converts it.
+    QString texto;
+    switch (valor.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::UChar:
+        texto = QString::number(valor.toLongLong());
+        break;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        texto = QString::number(valor.toDouble(), 'g', 15)
+                    .replace(QLatin1Char('.'), TFormatSettings::module().DecimalSeparator);
+        break;
+    case QMetaType::QByteArray:
         texto = QString::fromLatin1(valor.toByteArray());
-    else if (valor.typeId() == QMetaType::QDate)
-        texto = valor.toDate().startOfDay();
+        break;
+    case QMetaType::QDate:
+        texto = TValueConvert::toString(valor.toDate().startOfDay(), ftDateTime);
+        break;
+    default:
+        texto = TValueConvert::toString(valor, TValueConvert::typeOf(valor));
+        break;
+    }
 
     TQuery q;
     q.SQL.Add(QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , "));
     q.SQL.Add(coluna);
     q.SQL.Add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
     q.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-    q.ParamByName(QStringLiteral("DADOS")).setAsString(TValueConvert::toString(texto, TValueConvert::typeOf(texto)));
+    q.ParamByName(QStringLiteral("DADOS")).setAsString(texto);
     q.ExecSQL();
 }
 

@@ -138,9 +138,10 @@ TEST(Exports, NonModalOpensAndReturnsLibExitReleases)
     EXPECT_FALSE(host.lastError().isEmpty());
 }
 
+// The stand-in's SYSDATE is rounded to the nearest second; so is this clock.
 QDateTime wholeSecondNow()
 {
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = QDateTime::currentDateTime().addMSecs(500);
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     return now;
 }
