@@ -2,6 +2,7 @@
 
 #include "module/TModuleApplication.h"
 #include "session/ModalSeam.h"
+#include "session/ModuleExceptionHandler.h"
 #include "session/TQuery.h"
 #include "session/TSessionDatabase.h"
 #include "session/TsiLangDispatcher.h"
@@ -226,6 +227,23 @@ TEST(Exports, ServerClockFailureReachesTheHostAndFreesTheScreen)
     EXPECT_FALSE(host.lastError().isEmpty());
     EXPECT_TRUE(seam.dialogs.isEmpty());
     EXPECT_EQ(TModuleApplication::instance().F_PesagemDesossa(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Exports, ErrorsEscapingAScreenAreShownAfterDBSync)
+{
+    ModuleHost host;
+    ASSERT_EQ(host.sync(), 0) << host.lastError().toStdString();
+    TRecordingModalSeam seam;
+    runGuarded([] { ProximoSequencial(QStringLiteral("ORVEX.NAO_HA")); });
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].title, QStringLiteral(".:: Erro ::."));
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("Sequence ORVEX.NAO_HA não existe!"));
+    host.LibExit();
+    EXPECT_FALSE(hasApplicationExceptionHandler());
 }
 
 } // namespace
