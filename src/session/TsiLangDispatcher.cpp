@@ -1,15 +1,16 @@
 #include "TsiLangDispatcher.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 TsiLangDispatcher::TsiLangDispatcher(QObject *parent) : QObject(parent) {}
 
 TsiLangDispatcher::~TsiLangDispatcher()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
+    for (QTranslator *t : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
 }
 
@@ -20,33 +21,38 @@ const QStringList &TsiLangDispatcher::LangNames()
     return names;
 }
 
-QString TsiLangDispatcher::translationFile(int language)
+QStringList TsiLangDispatcher::translationFiles(int language)
 {
+    QString suffix;
     switch (language) {
-    case 2: return QStringLiteral(":/i18n/PesagemDesossa_es.qm");
-    case 3: return QStringLiteral(":/i18n/PesagemDesossa_en.qm");
+    case 2: suffix = QStringLiteral("_es.qm"); break;
+    case 3: suffix = QStringLiteral("_en.qm"); break;
     default: return {};
     }
+    const QDir dir(QStringLiteral(":/i18n"));
+    QStringList files;
+    for (const QString &name : dir.entryList({QLatin1Char('*') + suffix}, QDir::Files, QDir::Name))
+        files << dir.filePath(name);
+    return files;
 }
 
 void TsiLangDispatcher::setActiveLanguage(int language)
 {
     if (language < 1 || language > LangNames().size())
         language = 1;
-    if (language == m_language && (language == 1 || m_translator))
+    if (language == m_language)
         return;
 
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        m_translator = nullptr;
+    for (QTranslator *t : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
-    const QString file = translationFile(language);
-    if (!file.isEmpty()) {
+    m_translators.clear();
+    for (const QString &file : translationFiles(language)) {
         auto *translator = new QTranslator;
         if (translator->load(file)) {
             QCoreApplication::installTranslator(translator);
-            m_translator = translator;
+            m_translators << translator;
         } else {
             delete translator;
         }

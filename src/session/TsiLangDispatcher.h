@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QStringList>
 
 class QTranslator;
@@ -21,13 +22,14 @@ public:
     // Values outside 1..3 select Portuguese.
     void setActiveLanguage(int language);
 
-    // Resource path of the compiled translation of a language ("" for 1).
-    static QString translationFile(int language);
+    // Compiled translations of a language (none for 1): every
+    // ":/i18n/<part>_es.qm" or "_en.qm" the module carries.
+    static QStringList translationFiles(int language);
 
 signals:
     void languageChanged(int language);
 
 private:
     int m_language = 1;
-    QTranslator *m_translator = nullptr;
+    QList<QTranslator *> m_translators;
 };

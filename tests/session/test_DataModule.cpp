@@ -72,6 +72,8 @@ TEST(LanguageDispatcher, SwitchesEveryOpenWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(lang.ActiveLanguage(), 1);
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Entrada Produção - Desossa"));
+    EXPECT_TRUE(TsiLangDispatcher::translationFiles(3).contains(QStringLiteral(":/i18n/PesagemDesossa_en.qm")));
+    EXPECT_TRUE(TsiLangDispatcher::translationFiles(1).isEmpty());
     EXPECT_EQ(TsiLangDispatcher::LangNames(),
               QStringList({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")}));
 }
