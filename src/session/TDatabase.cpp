@@ -76,7 +76,8 @@ bool isPostgresDriver(const QSqlDriver *driver)
     // A driver lending another connection's session hands out that
     // connection's handle.
     const char *type = driver->handle().typeName();
-    return type && qstrcmp(type, "PGconn*") == 0;
+    // libpq's PGconn is a typedef of struct pg_conn; Qt reports either name.
+    return type && (qstrcmp(type, "PGconn*") == 0 || qstrcmp(type, "pg_conn*") == 0);
 }
 
 bool TDatabase::InTransaction() const
