@@ -32,6 +32,9 @@ bool lerEnum(const QString &texto, const char *const (&nomes)[N], E &valor)
 TComPort::TComPort(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);
+    // A port nobody reads (no splitter attached) keeps at most this much;
+    // the rest of a scale's stream is dropped by the line, as on a real port.
+    m_serial.setReadBufferSize(65536);
     connect(&m_serial, &QSerialPort::readyRead, this, &TComPort::onReadyRead);
 }
 
