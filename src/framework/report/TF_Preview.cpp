@@ -246,7 +246,7 @@ void TF_Preview::zoomChanged(int index)
         ppViewer1->setZoomMode(QPrintPreviewWidget::FitInView);
         break;
     default: {
-        static const double factors[] = {1.0, 1.0, 0.10, 0.25, 0.50, 0.75, 1.0, 1.5};
+        static const double factors[] = {1.0, 0.10, 0.25, 0.50, 0.75, 1.0, 1.5};
         ppViewer1->setZoomMode(QPrintPreviewWidget::CustomZoom);
         ppViewer1->setZoomFactor(factors[index - TamanhoNormal]);
         break;

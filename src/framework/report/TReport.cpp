@@ -326,8 +326,7 @@ bool TReport::PrintTo(QPrinter &printer)
 
 bool TReport::Print(QWidget *parent)
 {
-    if (!m_generated)
-        Generate();
+    Generate();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageLayout());
     QPrintDialog dialog(&printer, parent);
@@ -349,5 +348,6 @@ bool TReport::PrintToPdf(const QString &fileName)
     printer.setOutputFileName(fileName);
     if (DocumentName.isEmpty())
         printer.setDocName(QFileInfo(fileName).completeBaseName());
+    Generate();
     return PrintTo(printer);
 }

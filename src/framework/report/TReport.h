@@ -102,9 +102,10 @@ public:
     // Paints the pages (generating first when needed) within the printer's
     // page range. False when the printer cannot be painted on.
     bool PrintTo(QPrinter &printer);
-    // Asks for the printer (through the modal seam) and prints; false when
-    // the person cancelled.
+    // Runs the report, asks for the printer (through the modal seam) and
+    // prints; false when the person cancelled.
     bool Print(QWidget *parent = nullptr);
+    // Runs the report into a PDF file.
     bool PrintToPdf(const QString &fileName);
 
     // Text of "page n of m".
