@@ -85,9 +85,11 @@ void TF_PesagemDesossaImpressao::criarCabecalho(TReport &r, const QString &titul
         {"lblCertificado", tr("N. Certificado:"), "NUMERO_CERTIFICADO", 122, 22, QString()},
     };
     for (const Campo &c : campos) {
-        h.addLabel(QLatin1String(c.rotulo), c.texto, QRectF(c.x, c.y, 33, 5), 9, true);
+        const double rotulo = c.x < 100 ? 38 : 30;
+        h.addLabel(QLatin1String(c.rotulo), c.texto, QRectF(c.x, c.y, rotulo, 5), 9, true);
+        const double x = c.x + rotulo + 1;
         h.addDBText(QStringLiteral("db%1").arg(QLatin1String(c.campo)), QLatin1String(c.campo),
-                    QRectF(c.x + 34, c.y, c.x < 100 ? 42 : kLargura - c.x - 34, 5), c.formato);
+                    QRectF(x, c.y, c.x < 100 ? 120 - x : kLargura - x, 5), c.formato);
     }
     h.add<TReportLine>(QStringLiteral("linCabecalho"), QRectF(0, 30, kLargura, 0));
 }

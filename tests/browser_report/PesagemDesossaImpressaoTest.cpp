@@ -93,7 +93,10 @@ TEST_F(Relatorio, AnalyticReportOfADemoOrderPrintedToPdf)
     EXPECT_TRUE(text.contains(dataOrdem.toString(QStringLiteral("dd/MM/yyyy"))));
 
     // Groups in order: bovine, buffalo, then the weighing without species.
-    const QStringList especies = linesWith(text, QStringLiteral("Espécie:"));
+    QStringList especies;
+    for (const QString &line : linesWith(text, QStringLiteral("Espécie:")))
+        if (line.startsWith(QStringLiteral("Espécie:")))
+            especies << line;
     ASSERT_EQ(especies.size(), 3) << text.toStdString();
     EXPECT_EQ(especies[0], QStringLiteral("Espécie: BOVINO"));
     EXPECT_EQ(especies[1], QStringLiteral("Espécie: BUBALINO"));
@@ -124,7 +127,7 @@ TEST_F(Relatorio, AnalyticReportOfADemoOrderPrintedToPdf)
     EXPECT_EQ(especiesTotal[1], QStringLiteral("Total da Espécie: 1.00 Peças 75.30 kg"));
     EXPECT_EQ(especiesTotal[2], QStringLiteral("Total da Espécie: 1.00 Peças 80.00 kg"));
     EXPECT_EQ(linesWith(text, QStringLiteral("Total Geral")).value(0),
-              QStringLiteral("Total Geral 5.00 Peças 395.849 kg"));
+              QStringLiteral("Total Geral 5.00 Peças 394.849 kg"));
 
     EXPECT_TRUE(text.contains(QStringLiteral("Orvex - Sistemas Corporativos")));
     EXPECT_TRUE(text.contains(QStringLiteral("Página 1 de 1")));
@@ -141,17 +144,17 @@ TEST_F(Relatorio, BreakingByQualityOffMergesQualities)
         QStringList ausentes;
     } cases[] = {
         {0, false,
-         {QStringLiteral("78.400 - 81.150 - 79.999 -"), QStringLiteral("Total Geral 5.00 Peças 395.849 kg")},
+         {QStringLiteral("78.400 - 81.150 - 79.999 -"), QStringLiteral("Total Geral 5.00 Peças 394.849 kg")},
          {QStringLiteral("Qualidade:"), QStringLiteral("PADRAO"), QStringLiteral("Subtotal")}},
         {0, true, {QStringLiteral("Qualidade: PADRAO"), QStringLiteral("Qualidade: PREMIUM")},
          {QStringLiteral("78.400 - 81.150 - 79.999 -")}},
         {1, false,
          {QStringLiteral("Resumo de Pesagem para Desossa - Sintético"), QStringLiteral("Total Produto: 3 Peças 239.549 kg"),
-          QStringLiteral("Total Espécie: 1 Peças 75.300 kg"), QStringLiteral("Total Geral: 5 Peças 395.849 kg")},
+          QStringLiteral("Total Espécie: 1 Peças 75.300 kg"), QStringLiteral("Total Geral: 5 Peças 394.849 kg")},
          {QStringLiteral("Qualidade:")}},
         {1, true,
          {QStringLiteral("Qualidade: PADRAO 2 Peças 159.550 kg"), QStringLiteral("Qualidade: 1 Peças 79.999 kg"),
-          QStringLiteral("Total Espécie: 3 Peças 239.549 kg"), QStringLiteral("Total Geral: 5 Peças 395.849 kg")},
+          QStringLiteral("Total Espécie: 3 Peças 239.549 kg"), QStringLiteral("Total Geral: 5 Peças 394.849 kg")},
          {}},
     };
     int n = 0;
