@@ -1,0 +1,179 @@
+#include "DialogsFixture.h"
+
+#include "dialogs/EAbort.h"
+#include "dialogs/U_Erro.h"
+#include "framework/ModuleForm.h"
+#include "session/EDatabaseError.h"
+#include "session/ModalSeam.h"
+#include "session/ModuleExceptionHandler.h"
+#include "session/TField.h"
+#include "session/TQuery.h"
+#include "session/TSessionDatabase.h"
+#include "session/U_DataModule_Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+// Runs a statement on Data_Base and hands back what it raised.
+std::exception_ptr falhaDe(const QString &sql)
+{
+    try {
+        TQuery q;
+        q.SQL.Add(sql);
+        q.Open();
+    } catch (...) {
+        return std::current_exception();
+    }
+    ADD_FAILURE() << "no error: " << sql.toStdString();
+    return {};
+}
+
+// A window of the module whose button handler fails.
+class JanelaQueFalha : public ModuleForm
+{
+public:
+    explicit JanelaQueFalha(std::exception_ptr erro) : m_erro(erro)
+    {
+        botao = new QPushButton(this);
+        connect(botao, &QPushButton::clicked, this, [this] { guarded([this] { std::rethrow_exception(m_erro); }); });
+    }
+    QPushButton *botao;
+
+private:
+    std::exception_ptr m_erro;
+};
+
+} // namespace
+
+TEST(F_Erro, ErrorsEscapingAHandlerAreShownInTheServersWords)
+{
+    DialogsFixture f;
+    TRecordingModalSeam seam;
+    InstalaF_Erro();
+    const std::exception_ptr erro =
+        falhaDe(QStringLiteral("select pkg_erro.raise_application_error(-20001, 'Lote 15 já consumido') from dual"));
+
+    JanelaQueFalha janela(erro);
+    janela.botao->click();
+
+    ASSERT_EQ(seam.messages.size(), 1);
+    const auto &shown = seam.messages[0];
+    EXPECT_EQ(shown.kind, TModalShown::ErrorDialog);
+    EXPECT_EQ(shown.objectName, QStringLiteral("F_Erro"));
+    EXPECT_EQ(shown.text, QStringLiteral("Lote 15 já consumido"));
+    EXPECT_EQ(shown.visibleButtons, QStringList{QStringLiteral("SpeedButton1")});
+    EXPECT_EQ(shown.buttonTexts, QStringList{QStringLiteral("&OK")});
+    ASSERT_NE(F_Erro, nullptr);
+    EXPECT_EQ(F_Erro->sMensagemTecnica, exceptionText(erro));
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.startsWith(QStringLiteral("ORA-20001: Lote 15")));
+    EXPECT_FALSE(F_Erro->isVisible());
+}
+
+TEST(F_Erro, CopyingTechnicalInformationPutsBothTextsOnTheClipboard)
+{
+    DialogsFixture f;
+    TRecordingModalSeam seam;
+    InstalaF_Erro();
+    const std::exception_ptr erro =
+        falhaDe(QStringLiteral("select pkg_erro.raise_application_error(-20002, 'Caixa sem etiqueta') from dual"));
+    const QString bruta = exceptionText(erro);
+    QApplication::clipboard()->clear();
+
+    seam.script << TRecordingModalSeam::run([](QDialog *d) {
+        // Right click on the memo, "Copiar informações técnicas", then "Fechar" (Enter).
+        d->findChild<QAction *>(QStringLiteral("CopiarInformacoesTecnicas1"))->trigger();
+        d->findChild<QWidget *>(QStringLiteral("Memo1"))->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d->focusWidget(), &enter);
+    });
+    handleApplicationException(erro);
+
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("****** Mensagem Exibida ******\nCaixa sem etiqueta\n\n"
+                             "****** Mensagem Técnica ******\n")
+                  + bruta + QStringLiteral("\n"));
+    EXPECT_FALSE(F_Erro->isVisible()) << "Enter on the memo closes the window";
+}
+
+TEST(F_Erro, AccountingErrorsShowTheInconsistenciesInsteadWhereverTheMarkerStands)
+{
+    struct Caso {
+        QString mensagem;
+        int linhasEnfileiradas;
+    };
+    const QList<Caso> casos{
+        {QStringLiteral("Contabilização recusada pela conta 3.1.1"), 2},   // "ORA-20900: CTB_ONLINE - ..."
+        {QStringLiteral("no meio do texto"), 0},
+    };
+    for (const Caso &c : casos) {
+        DialogsFixture f;
+        TRecordingModalSeam seam;
+        InstalaF_Erro();
+        for (int i = 0; i < c.linhasEnfileiradas; ++i)
+            f.hostExec(QStringLiteral("select pkg_inconsistencia_contabil.registra_inconsistencia("
+                                      "1, null, 'NF %1', 'NF', '%1', 'Conta sem rateio')")
+                           .arg(100 + i));
+
+        int linhasVistas = -1;
+        auto anterior = TF_Erro::MostraInconsistenciasContabeis();
+        auto restaura = qScopeGuard([&] { TF_Erro::MostraInconsistenciasContabeis() = anterior; });
+        TF_Erro::MostraInconsistenciasContabeis() = [&] {
+            TQuery q;
+            q.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+            q.Open();
+            linhasVistas = q.FieldByName(QStringLiteral("N")).AsInteger();
+        };
+
+        // The marker at the start of the server's text, and in the middle of a text.
+        const std::exception_ptr erro =
+            c.linhasEnfileiradas
+                ? falhaDe(QStringLiteral("select pkg_inconsistencia_contabil.erro_contabilizacao('%1') from dual")
+                              .arg(c.mensagem))
+                : std::make_exception_ptr(EDatabaseError(QStringLiteral("Falha: CTB_ONLINE ") + c.mensagem));
+        handleApplicationException(erro);
+
+        EXPECT_TRUE(seam.messages.isEmpty()) << c.mensagem.toStdString();
+        EXPECT_EQ(linhasVistas, c.linhasEnfileiradas) << "rows recorded before the report opens";
+        EXPECT_EQ(f.hostValue(QStringLiteral("SELECT COUNT(*) FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInt(),
+                  0);
+        EXPECT_EQ(f.hostValue(QStringLiteral(
+                                  "SELECT COALESCE(current_setting('pkg_inconsistencia_contabil.v_pendentes', true), '')"))
+                      .toString(),
+                  QString())
+            << "the queue is cleared";
+    }
+}
+
+TEST(F_Erro, ShowsTheRawTextWhenTheServerCannotTranslateIt)
+{
+    DialogsFixture f;
+    TRecordingModalSeam seam;
+    InstalaF_Erro();
+    DataModule_Library->Database1->Close();   // no session behind Data_Base
+
+    handleApplicationException(std::make_exception_ptr(EDatabaseError(QStringLiteral("Balança sem resposta"))));
+
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].kind, TModalShown::ErrorDialog);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("Balança sem resposta"));
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.startsWith(QStringLiteral("Balança sem resposta\n")));
+}
+
+TEST(F_Erro, SilentAbortsShowNothing)
+{
+    DialogsFixture f;
+    TRecordingModalSeam seam;
+    InstalaF_Erro();
+    handleApplicationException(std::make_exception_ptr(EAbort()));
+    EXPECT_TRUE(seam.messages.isEmpty());
+    EXPECT_TRUE(seam.dialogs.isEmpty());
+}
