@@ -59,6 +59,9 @@ demo_run_host() {
 
 demo_main() {
     DEMO_HOST_ARGS=()
+    # The module names the workstation after ClientName; the demo plant's
+    # peripherals and assigned orders belong to ESTACAO-DEMO.
+    export ClientName="${ClientName:-ESTACAO-DEMO}"
     local step
     trap demo_stop_pids EXIT
     for step in "${DEMO_BEFORE_HOST[@]}"; do
