@@ -19,10 +19,6 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <source>Inconsistências da Contabilização</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "DialogStyle.h"
 #include "EAbort.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "session/ModuleExceptionHandler.h"
 #include "session/TField.h"
 #include "session/TQuery.h"
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 TF_Erro *F_Erro = nullptr;
 
@@ -33,19 +35,14 @@ bool naThreadDaTela()
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-void mostrarLinhasInconsistencia()
+void mostrarInconsistencias()
 {
-    TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT DOCUMENTO, DESCRICAO_ERRO FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"));
-    q.Open();
-    QStringList linhas;
-    for (q.First(); !q.Eof(); q.Next())
-        linhas << q.FieldByName(QStringLiteral("DOCUMENTO")).AsString() + QStringLiteral(" - ")
-                      + q.FieldByName(QStringLiteral("DESCRICAO_ERRO")).AsString();
-    if (!linhas.isEmpty())
-        modalSeam().warning(QApplication::activeWindow(),
-                            QCoreApplication::translate("TF_Erro", "Inconsistências da Contabilização"),
-                            linhas.join(QLatin1Char('\n')));
+    std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> form(
+        new TF_ProcessarContabilizacaoInconsistencia(QApplication::activeWindow()));
+    form->Q_Inconsistencia.Close();
+    form->Q_Inconsistencia.Open();
+    if (!form->Q_Inconsistencia.IsEmpty())
+        form->ShowModal();
 }
 
 } // namespace
@@ -153,7 +150,7 @@ void TF_Erro::CopiarInformacoesTecnicasClick()
 
 std::function<void()> &TF_Erro::MostraInconsistenciasContabeis()
 {
-    static std::function<void()> mostra = mostrarLinhasInconsistencia;
+    static std::function<void()> mostra = mostrarInconsistencias;
     return mostra;
 }
 

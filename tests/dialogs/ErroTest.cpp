@@ -3,6 +3,7 @@
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Erro.h"
 #include "framework/ModuleForm.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "session/EDatabaseError.h"
 #include "session/ModalSeam.h"
 #include "session/ModuleExceptionHandler.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace {
 
@@ -124,13 +124,12 @@ TEST(F_Erro, AccountingErrorsShowTheInconsistenciesInsteadWhereverTheMarkerStand
                            .arg(100 + i));
 
         int linhasVistas = -1;
-        auto anterior = TF_Erro::MostraInconsistenciasContabeis();
-        auto restaura = qScopeGuard([&] { TF_Erro::MostraInconsistenciasContabeis() = anterior; });
-        TF_Erro::MostraInconsistenciasContabeis() = [&] {
-            TQuery q;
-            q.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"));
-            q.Open();
-            linhasVistas = q.FieldByName(QStringLiteral("N")).AsInteger();
+        seam.onDialog = [&](QDialog *d) {
+            auto *relatorio = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia *>(d);
+            EXPECT_NE(relatorio, nullptr);
+            if (relatorio)
+                linhasVistas = relatorio->Q_Inconsistencia.RecordCount();
+            return int(QDialog::Accepted);
         };
 
         // The marker at the start of the server's text, and in the middle of a text.
@@ -142,7 +141,9 @@ TEST(F_Erro, AccountingErrorsShowTheInconsistenciesInsteadWhereverTheMarkerStand
         handleApplicationException(erro);
 
         EXPECT_TRUE(seam.messages.isEmpty()) << c.mensagem.toStdString();
-        EXPECT_EQ(linhasVistas, c.linhasEnfileiradas) << "rows recorded before the report opens";
+        // The report shows the rows recorded by the server, and only when there are some.
+        EXPECT_EQ(seam.dialogs.size(), c.linhasEnfileiradas ? 1 : 0);
+        EXPECT_EQ(linhasVistas, c.linhasEnfileiradas ? c.linhasEnfileiradas : -1);
         EXPECT_EQ(f.hostValue(QStringLiteral("SELECT COUNT(*) FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO")).toInt(),
                   0);
         EXPECT_EQ(f.hostValue(QStringLiteral(
