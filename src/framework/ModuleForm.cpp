@@ -23,6 +23,11 @@ ModuleForm::ModuleForm(QWidget *parent)
 ModuleForm::~ModuleForm()
 {
     qApp->removeEventFilter(this);
+    // The controls go after this object's members: nothing may reach them then.
+    for (auto it = m_exitHandlers.cbegin(); it != m_exitHandlers.cend(); ++it)
+        disconnect(it.key(), nullptr, this, nullptr);
+    for (auto it = m_controlMenus.cbegin(); it != m_controlMenus.cend(); ++it)
+        disconnect(it.key(), nullptr, this, nullptr);
 }
 
 void ModuleForm::guarded(const std::function<void()> &handler)
@@ -76,11 +81,15 @@ bool ModuleForm::SelectNext(QWidget *from, bool forward)
 
 void ModuleForm::setControlPopupMenu(QWidget *control, QMenu *menu)
 {
+    const bool known = m_controlMenus.contains(control);
     m_controlMenus.insert(control, menu);
+    if (known)
+        return;
     control->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(control, &QWidget::customContextMenuRequested, menu, [control, menu](const QPoint &pos) {
-        menu->popup(control->mapToGlobal(pos));
-    }, Qt::UniqueConnection);
+    connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &pos) {
+        if (QMenu *m = m_controlMenus.value(control))
+            m->popup(control->mapToGlobal(pos));
+    });
     connect(control, &QObject::destroyed, this, [this, control] { m_controlMenus.remove(control); });
 }
 

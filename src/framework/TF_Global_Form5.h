@@ -2,10 +2,10 @@
 
 #include "ModuleForm.h"
 
+#include <QBoxLayout>
+
 class QFrame;
-class QHBoxLayout;
 class QToolButton;
-class QVBoxLayout;
 
 // The frame of the module's windows: fixed border, centred, and the white
 // tool bar across the top. Screens put their buttons on ToolBar1 and their

@@ -2,10 +2,10 @@
 
 #include "ModuleForm.h"
 
+#include <QBoxLayout>
+
 class QFrame;
-class QHBoxLayout;
 class QToolButton;
-class QVBoxLayout;
 
 // A small dialog with "&OK" and "&Cancela" on a white tool bar. Enter
 // moves from control to control, memos included; Esc cancels.
