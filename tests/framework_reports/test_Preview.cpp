@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -106,6 +108,40 @@ TEST_F(PreviewTest, PageButtonsAndThePageBox)
             EXPECT_EQ(p.L_Status->text(), QStringLiteral("Página %1 de %2").arg(steps[i].page).arg(last))
                 << "step " << i;
         }
+    });
+}
+
+TEST_F(PreviewTest, KeysOfThePageBoxScrollThroughThePages)
+{
+    preview([&](TF_Preview &p) {
+        QGraphicsView *view = p.ppViewer1->findChild<QGraphicsView *>();
+        ASSERT_NE(view, nullptr);
+        QScrollBar *bar = view->verticalScrollBar();
+        const int start = bar->value();
+        QTest::keyClick(p.NumEdit1, Qt::Key_Down);
+        EXPECT_EQ(bar->value(), start + bar->singleStep());
+        QTest::keyClick(p.NumEdit1, Qt::Key_Up);
+        EXPECT_EQ(bar->value(), start);
+        // At 150 % a page is taller than the window: Page Down scrolls on and, at the bottom of a page, reaches the next.
+        emit p.QueltoComboBox1->activated(TF_Preview::Z150);
+        ASSERT_GT(view->mapFromScene(view->sceneRect()).boundingRect().height() / p.pageCount(),
+                  view->viewport()->height());
+        int presses = 0;
+        while (p.currentPage() == 1 && presses < 200) {
+            QTest::keyClick(p.NumEdit1, Qt::Key_PageDown);
+            ++presses;
+        }
+        EXPECT_EQ(p.currentPage(), 2);
+        EXPECT_GT(presses, 1);
+        EXPECT_EQ(p.NumEdit1->text(), QStringLiteral("2"));
+        presses = 0;
+        while (p.currentPage() == 2 && presses < 200) {
+            QTest::keyClick(p.NumEdit1, Qt::Key_PageUp);
+            ++presses;
+        }
+        EXPECT_EQ(p.currentPage(), 1);
+        QTest::keyClick(p.NumEdit1, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(p.currentPage(), p.pageCount());
     });
 }
 

@@ -208,6 +208,44 @@ TEST_F(ReportEngineTest, AGrowingMemoPushesTheNextRowDown)
     EXPECT_TRUE(containsInOrder(pdfText(pdf), {"palavra", "FIMDOTEXTO", "curto"}));
 }
 
+TEST_F(ReportEngineTest, ATextLongerThanAPageGoesOnToTheNextPages)
+{
+    TQuery textos;
+    textos.SQL.Add(QStringLiteral("SELECT 1 N, string_agg('termo' || G, ' ' ORDER BY G) TEXTO"
+                                  "  FROM generate_series(1, 1500) G"));
+    textos.Open();
+    TReport r;
+    r.DataSet = &textos;
+    r.PageHeader.Height = 10;
+    r.PageHeader.addLabel(QStringLiteral("lblTitulo"), QStringLiteral("Texto Longo"), QRectF(0, 0, 100, 8));
+    r.PageFooter.Height = 8;
+    r.PageFooter.add<TReportSystemVariable>(QStringLiteral("sysPagina"), TReportSystemVariable::PageNoDesc,
+                                            QRectF(150, 2, 47, 5));
+    r.Detail.Height = 5;
+    r.Detail.addDBText(QStringLiteral("txtN"), QStringLiteral("N"), QRectF(0, 0, 10, 5));
+    r.Detail.add<TReportDBMemo>(QStringLiteral("dbmTexto"), QStringLiteral("TEXTO"), QRectF(12, 0, 80, 5));
+    const QString pdf = filePath(QStringLiteral("longo.pdf"));
+    ASSERT_TRUE(r.PrintToPdf(pdf));
+    ASSERT_GE(r.PageCount(), 2);
+    const double bottom = r.paperSize().height() - r.Margins.bottom() - r.PageFooter.Height;
+    for (int p = 0; p < r.PageCount(); ++p)
+        for (const TReportDrawItem &item : r.Page(p).items)
+            EXPECT_LE(item.rect.bottom(), r.paperSize().height() - r.Margins.bottom() + 0.01);
+    for (int p = 0; p < r.PageCount(); ++p)
+        for (const TReportDrawItem &item : r.Page(p).items)
+            if (item.text.startsWith(QLatin1String("termo")))
+                EXPECT_LE(item.rect.bottom(), bottom + 0.01) << "page " << p + 1;
+    // Every word once, in order, the page header and footer on each page.
+    const QString text = pdfText(pdf);
+    QStringList words;
+    for (int i = 1; i <= 1500; ++i)
+        words << QStringLiteral("termo%1 ").arg(i).trimmed();
+    EXPECT_TRUE(containsInOrder(text, words));
+    EXPECT_EQ(text.count(QStringLiteral("termo")), 1500);
+    EXPECT_EQ(text.count(QStringLiteral("Texto Longo")), r.PageCount());
+    EXPECT_TRUE(pdfText(pdf, 2, 2).contains(QStringLiteral("Página 2 de %1").arg(r.PageCount())));
+}
+
 TEST_F(ReportEngineTest, AnImageAndTheDatePrinted)
 {
     TReport r;

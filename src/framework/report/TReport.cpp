@@ -45,6 +45,61 @@ struct TReport::Run {
         y += height;
     }
 
+    // A band taller than a page: its growing texts go on line by line,
+    // page after page; the other elements print on the first part only.
+    void placeAcrossPages(TReportBand &band)
+    {
+        const TReportContext c = ctx();
+        struct Pending {
+            const TReportElement *e;
+            QStringList lines;
+            double lineHeight;
+        };
+        QList<Pending> pending;
+        double fixedBottom = 0;
+        for (const auto &e : band.elements()) {
+            if (!e->Visible)
+                continue;
+            if (e->Stretch) {
+                pending << Pending{e.get(), TReportElement::wrapLines(e->Font, e->Rect.width(), e->text(c)),
+                                   TReportElement::lineHeight(e->Font)};
+            } else {
+                e->emitItems(c, QPointF(r.Margins.left(), y), e->Rect.height(), pages.back().items);
+                fixedBottom = qMax(fixedBottom, e->Rect.bottom());
+            }
+        }
+        bool first = true;
+        for (;;) {
+            double used = first ? qMin(fixedBottom, bottomLimit() - y) : 0;
+            bool more = false;
+            for (Pending &p : pending) {
+                const double offset = first ? p.e->Rect.top() : 0;
+                const int fit = qMax(first && y > top() + 0.001 ? 0 : 1,
+                                     int((bottomLimit() - y - offset) / p.lineHeight));
+                const QStringList part = p.lines.mid(0, fit);
+                p.lines = p.lines.mid(part.size());
+                if (!part.isEmpty()) {
+                    TReportDrawItem item;
+                    item.rect = QRectF(r.Margins.left() + p.e->Rect.left(), y + offset, p.e->Rect.width(),
+                                       part.size() * p.lineHeight);
+                    item.text = part.join(QLatin1Char('\n'));
+                    item.font = p.e->Font;
+                    item.flags = int(p.e->Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+                    pages.back().items << item;
+                    used = qMax(used, offset + item.rect.height());
+                }
+                more = more || !p.lines.isEmpty();
+            }
+            if (!more) {
+                y += qMax(used, first ? band.Height : 0.0);
+                return;
+            }
+            endPage();
+            startPage();
+            first = false;
+        }
+    }
+
     void startPage()
     {
         pages.emplace_back();
@@ -98,7 +153,10 @@ struct TReport::Run {
             endPage();
             startPage();
         }
-        place(band, h);
+        if (y + h > bottomLimit())
+            placeAcrossPages(band);
+        else
+            place(band, h);
         if (band.AfterPrint)
             band.AfterPrint();
     }

@@ -7,6 +7,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 // Text is measured on a 1200 dpi device with unhinted fonts, so the layout
@@ -57,6 +60,40 @@ double TReportElement::textHeight(const QFont &font, double width, const QString
     const QRectF r = fm.boundingRect(QRectF(0, 0, width * pxPerMm, 1e7),
                                      Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
     return r.height() / pxPerMm;
+}
+
+QStringList TReportElement::wrapLines(const QFont &font, double width, const QString &text)
+{
+    QFont f(font);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    t.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    QTextLayout layout(t, f, &measureDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const double widthPx = width * kMeasureDpi / 25.4;
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widthPx);
+        QString part = t.mid(line.textStart(), line.textLength());
+        part.remove(QChar::LineSeparator);
+        while (part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+double TReportElement::lineHeight(const QFont &font)
+{
+    QFont f(font);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(f, &measureDevice()).lineSpacing() * 25.4 / kMeasureDpi;
 }
 
 double TReportElement::neededHeight(const TReportContext &ctx) const

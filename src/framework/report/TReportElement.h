@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class TDataSet;
@@ -61,6 +62,9 @@ public:
 
     // Height of a text wrapped in `width` millimetres with `font` (mm).
     static double textHeight(const QFont &font, double width, const QString &text);
+    // The lines of a text wrapped in `width` millimetres, and their height.
+    static QStringList wrapLines(const QFont &font, double width, const QString &text);
+    static double lineHeight(const QFont &font);
     static QFont defaultFont(double pointSize = 9, bool bold = false);
 };
 
