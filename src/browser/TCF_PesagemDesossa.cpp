@@ -55,6 +55,8 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent)
     QueltoDateTimeEdit1->setGeometry(110, 53, 120, 23);
     QueltoDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     QueltoDateTimeEdit1->setCalendarPopup(true);
+    // A typed date counts once it is complete (Enter or leaving the box).
+    QueltoDateTimeEdit1->setKeyboardTracking(false);
     filtros->addWidget(Panel2);
 
     Panel3 = new QFrame(PanelFiltros);

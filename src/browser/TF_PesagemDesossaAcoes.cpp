@@ -4,7 +4,6 @@
 #include "PesagemDesossaRegras.h"
 #include "U_ControleParadaProducao.h"
 #include "session/ModalSeam.h"
-#include "session/TDatabase.h"
 #include "session/TQuery.h"
 #include "session/U_RotinasLibrary.h"
 
@@ -79,29 +78,16 @@ void TF_PesagemDesossa::B_EncerraClick()
     }
     const double ordem = Q_PesagemDesossa->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsFloat();
 
-    // The log row and the close go together.
-    TDatabase db;
-    const bool propria = !db.InTransaction();
-    if (propria)
-        db.StartTransaction();
-    try {
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).setAsFloat(0);
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("DATA")).setAsDateTime(QDateTime::currentDateTime());
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("USERNAME")).setAsString(UsuarioBanco());
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("LIBERACAO")).setAsInteger(0);
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setAsFloat(ordem);
-        Q_GravaLogEncerramento->ExecSQL();
-        Q_Encerramento->ParamByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("A"));
-        Q_Encerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setAsFloat(ordem);
-        Q_Encerramento->ExecSQL();
-        if (propria)
-            db.Commit();
-    } catch (...) {
-        if (propria)
-            db.Rollback();
-        throw;
-    }
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).setAsFloat(0);
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("DATA")).setAsDateTime(QDateTime::currentDateTime());
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("USERNAME")).setAsString(UsuarioBanco());
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("LIBERACAO")).setAsInteger(0);
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setAsFloat(ordem);
+    Q_GravaLogEncerramento->ExecSQL();
+    Q_Encerramento->ParamByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("A"));
+    Q_Encerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setAsFloat(ordem);
+    Q_Encerramento->ExecSQL();
 }
 
 void TF_PesagemDesossa::B_EncerrarOPClick()
