@@ -1,6 +1,6 @@
 #include "TModuleApplication.h"
 
-#include "EntryListPlaceholder.h"
+#include "browser/TF_PesagemDesossa.h"
 #include "session/EDatabaseError.h"
 #include "session/ModalSeam.h"
 #include "session/ModuleExceptionHandler.h"
@@ -34,7 +34,7 @@ TModuleApplication &TModuleApplication::instance()
 
 TModuleApplication::TModuleApplication()
 {
-    entryListFactory = [] { return new EntryListPlaceholder; };
+    entryListFactory = [] { return new TF_PesagemDesossa; };
     localClock = [] { return QDateTime::currentDateTime(); };
 }
 
