@@ -41,7 +41,7 @@ QStringList linesWith(const QString &text, const QString &part)
 {
     QStringList out;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        if (line.contains(part))
+        if (line.simplified().contains(part))
             out << line.simplified();
     return out;
 }
