@@ -1,5 +1,7 @@
 #include "TModuleApplication.h"
 
+#include "dialogs/U_Erro.h"
+
 #include "browser/TF_PesagemDesossa.h"
 #include "session/EDatabaseError.h"
 #include "session/ModalSeam.h"
@@ -55,21 +57,14 @@ void TModuleApplication::load()
 
 void TModuleApplication::createDialogs()
 {
-    // The lookup dialogs (F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
-    // F_PesquisaGlobal5Report) and the error dialog F_Erro are created here,
-    // before the first screen, once those windows exist. Until then errors
-    // that escape a screen are shown in a plain message box.
-    if (!hasApplicationExceptionHandler()) {
-        setApplicationExceptionHandler([](std::exception_ptr error) {
-            modalSeam().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
-                                   QStringLiteral(".:: Erro ::."), exceptionText(error), QMessageBox::Ok);
-        });
-    }
+    // The error window F_Erro becomes the handler of every error that escapes
+    // a module window. The lookup dialogs are created on first use.
+    InstalaF_Erro();
 }
 
 void TModuleApplication::releaseDialogs()
 {
-    setApplicationExceptionHandler({});
+    LiberaF_Erro();
 }
 
 void TModuleApplication::DBSync(const QString &handle)

@@ -302,7 +302,10 @@ void TQuery::ExecSQL()
         for (Statement &s : m.statements) {
             if (s.kind != orvex::BridgedStatement::Sql)
                 continue;
-            runStatement(s, db, m.params, m.postgres, m.sent, true);
+            // Not forward-only: the driver then takes the whole answer at
+            // once, so the session is idle (in its transaction) afterwards
+            // and the transaction state read from the server is right.
+            runStatement(s, db, m.params, m.postgres, m.sent, false);
             m_rowsAffected = s.query->numRowsAffected();
             readInto(s, m.params);
             s.query->finish();
@@ -349,7 +352,7 @@ void TQuery::ExecSQL()
                 }
                 break;
             case orvex::BridgedStatement::Sql:
-                runStatement(s, db, m.params, m.postgres, m.sent, true);
+                runStatement(s, db, m.params, m.postgres, m.sent, false);
                 readInto(s, m.params);
                 s.query->finish();
                 break;
