@@ -64,6 +64,7 @@ void TModuleApplication::createDialogs()
 
 void TModuleApplication::releaseDialogs()
 {
+    setApplicationExceptionHandler({});
     LiberaF_Erro();
 }
 

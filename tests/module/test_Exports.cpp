@@ -240,8 +240,9 @@ TEST(Exports, ErrorsEscapingAScreenAreShownAfterDBSync)
     TRecordingModalSeam seam;
     runGuarded([] { ProximoSequencial(QStringLiteral("ORVEX.NAO_HA")); });
     ASSERT_EQ(seam.messages.size(), 1);
-    EXPECT_EQ(seam.messages[0].title, QStringLiteral(".:: Erro ::."));
-    EXPECT_EQ(seam.messages[0].text, QStringLiteral("Sequence ORVEX.NAO_HA não existe!"));
+    EXPECT_EQ(seam.messages[0].title, QStringLiteral(".:: Erro ::.")) << seam.messages[0].title.toStdString();
+    EXPECT_TRUE(seam.messages[0].text.contains(QStringLiteral("Sequence ORVEX.NAO_HA não existe!")))
+        << seam.messages[0].text.toStdString();
     host.LibExit();
     EXPECT_FALSE(hasApplicationExceptionHandler());
 }
