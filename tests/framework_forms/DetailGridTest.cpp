@@ -193,14 +193,12 @@ TEST_F(RecordForm, CloseQuestionAnswers)
     }
 }
 
-// Disabled: when OnCommit refuses, the change still reaches the database and
-// the close question is not asked (a defect of the record form on the shared
-// session, still open).
-TEST_F(RecordForm, DISABLED_SaveIsAllOrNothingWithOnCommit)
+TEST_F(RecordForm, SaveIsAllOrNothingWithOnCommit)
 {
     for (const bool recusa : {false, true}) {
         SCOPED_TRACE(recusa ? "OnCommit refuses" : "OnCommit succeeds");
         db().exec(QStringLiteral("DELETE FROM orvex_pcp.teste_cadastro_log"));
+        db().exec(QStringLiteral("UPDATE orvex_pcp.teste_cadastro SET descricao = 'PALETA' WHERE id = 1"));
         Cadastro c;
         c.at(1);
         TF_CadastroTeste form;
