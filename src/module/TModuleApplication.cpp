@@ -1,6 +1,10 @@
 #include "TModuleApplication.h"
 
 #include "dialogs/U_Erro.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_PesquisaGlobal5Report.h"
 
 #include "browser/TF_PesagemDesossa.h"
 #include "session/EDatabaseError.h"
@@ -57,13 +61,35 @@ void TModuleApplication::load()
 
 void TModuleApplication::createDialogs()
 {
-    // The error window F_Erro becomes the handler of every error that escapes
-    // a module window. The lookup dialogs are created on first use.
+    // The module-wide lookup dialogs, then the error window F_Erro, which
+    // becomes the handler of every error that escapes a module window.
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = new TF_PesquisaGlobal;
+    if (!F_PesquisaGlobal2)
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     InstalaF_Erro();
 }
 
+namespace {
+template <typename T>
+void libera(T *&global)
+{
+    T *object = global;
+    global = nullptr;
+    delete object;
+}
+} // namespace
+
 void TModuleApplication::releaseDialogs()
 {
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
+    libera(F_PesquisaGlobal5Report);
     setApplicationExceptionHandler({});
     LiberaF_Erro();
 }

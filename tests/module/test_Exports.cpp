@@ -1,3 +1,8 @@
+#include "dialogs/U_Erro.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_PesquisaGlobal5Report.h"
 #include "ModuleHost.h"
 
 #include "module/TModuleApplication.h"
@@ -243,8 +248,10 @@ TEST(Exports, ErrorsEscapingAScreenAreShownAfterDBSync)
     EXPECT_EQ(seam.messages[0].title, QStringLiteral(".:: Erro ::.")) << seam.messages[0].title.toStdString();
     EXPECT_TRUE(seam.messages[0].text.contains(QStringLiteral("Sequence ORVEX.NAO_HA não existe!")))
         << seam.messages[0].text.toStdString();
+    EXPECT_TRUE(F_PesquisaGlobal && F_PesquisaGlobal2 && F_PesquisaGlobal5 && F_PesquisaGlobal5Report && F_Erro);
     host.LibExit();
     EXPECT_FALSE(hasApplicationExceptionHandler());
+    EXPECT_FALSE(F_PesquisaGlobal || F_PesquisaGlobal2 || F_PesquisaGlobal5 || F_PesquisaGlobal5Report || F_Erro);
 }
 
 } // namespace
