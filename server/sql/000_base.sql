@@ -1,6 +1,12 @@
 -- Extensions, the schemas of the plant's ERP and what the stand-in adds so
 -- that statements written for the plant's server run here unchanged.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- A second connection of the server to itself, for the few writes that must
+-- outlive the caller's transaction; only the stand-in's own routines use it.
+CREATE SCHEMA orvex_dblink;
+CREATE EXTENSION IF NOT EXISTS dblink SCHEMA orvex_dblink;
+REVOKE ALL ON SCHEMA orvex_dblink FROM PUBLIC;
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA orvex_dblink FROM PUBLIC;
 
 CREATE SCHEMA orvex;
 CREATE SCHEMA orvex_pcp;
