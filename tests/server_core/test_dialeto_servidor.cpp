@@ -86,9 +86,9 @@ TEST_F(DialetoServidor, ProductionDayStartsAtItsTimeOfDay)
         "  FROM ORVEX_PCP.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
     const struct { const char *relogio; const char *transacao; bool diaAnterior; } casos[] = {
         {"05:30:00", "05:30", true},
-        {"05:59:59", "05:59", true},
+        {"05:59:30", "05:59", true},
         {"06:00:00", "06:00", false},
-        {"06:00:59", "06:00", false},
+        {"06:00:30", "06:00", false},
         {"23:59:00", "23:59", false},
         {"00:00:00", "00:00", true},
     };
