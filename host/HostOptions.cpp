@@ -29,8 +29,9 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        *error = parser.helpText();
-        return false;
+        helpRequested = true;
+        helpText = parser.helpText();
+        return true;
     }
 
     auto env = [](const char *name) { return qEnvironmentVariable(name); };
@@ -61,4 +62,16 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         ? parser.value(moduleOpt)
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libPesagemDesossa.so"));
     return true;
+}
+
+bool HostOptions::asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == "--help" || argument == "-h" || argument == "-?" || argument == "--help-all")
+            return true;
+    }
+    return false;
 }

@@ -17,7 +17,12 @@ struct HostOptions {
     QString screenshot; // --screenshot FILE: picture of the module's first window
     int quitAfterMs = -1; // --quit-after MS: close the module's windows after MS
     bool noLoginWindow = false; // --no-login-window: fail instead of asking
+    bool helpRequested = false; // --help, -h, -?: print `helpText` and end
+    QString helpText;
 
     // Parses the arguments; on a usage error returns false with `error` set.
     bool parse(const QStringList &arguments, QString *error);
+    // True when the arguments ask for the usage (no window system is
+    // needed to answer).
+    static bool asksForHelp(int argc, char **argv);
 };

@@ -61,24 +61,48 @@ void scheduleScreenshotAndQuit(const HostOptions &options)
     });
 }
 
+// The usage on standard output (exit 0) or the usage error (exit 64).
+int usage(const HostOptions &options, const QString &error)
+{
+    if (options.helpRequested) {
+        std::fputs(qPrintable(options.helpText), stdout);
+        return Ok;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return Usage;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (HostOptions::asksForHelp(argc, argv)) {
+        // Saying how the program is used needs no window system.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("orvex-host"));
+        HostOptions options;
+        QString error;
+        options.parse(QCoreApplication::arguments(), &error);
+        return usage(options, error);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex-host"));
 
     HostOptions options;
     QString error;
-    if (!options.parse(QApplication::arguments(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return Usage;
-    }
+    if (!options.parse(QApplication::arguments(), &error) || options.helpRequested)
+        return usage(options, error);
+    // The password stays in this function only: not in the options, not in
+    // the environment, where the module's code could read it.
+    qunsetenv("ORVEX_PASSWORD");
     g_interactive = options.screenshot.isEmpty() && options.quitAfterMs < 0 && !options.noLoginWindow;
 
     HostSession session;
     QString user = options.user;
     QString password = options.password;
+    options.password.fill(QLatin1Char(' '));
+    options.password.clear();
     const bool askAllowed = g_interactive;
     for (int attempt = 0;; ++attempt) {
         if (user.isEmpty() || password.isEmpty()) {
