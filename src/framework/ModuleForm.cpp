@@ -12,7 +12,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTextEdit>
+
+namespace {
+// Forms whose show handler is running.
+QSet<const ModuleForm *> g_formsInShow;
+}
 
 ModuleForm::ModuleForm(QWidget *parent)
     : QDialog(parent)
@@ -155,6 +161,16 @@ bool ModuleForm::closeQuery()
 
 void ModuleForm::closeEvent(QCloseEvent *event)
 {
+    if (g_formsInShow.contains(this)) {
+        // Asked to close while its show handler still runs (the handler
+        // itself, or the host closing the module's windows while a window
+        // opened from here waited): hidden now, the modal display that
+        // follows the show would wait on a window nobody sees. The close
+        // runs as soon as the display is up.
+        event->ignore();
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    }
     if (!closeQuery()) {
         event->ignore();
         return;
@@ -175,8 +191,11 @@ void ModuleForm::done(int result)
 void ModuleForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous() && ShowHandlerAttached)
+    if (!event->spontaneous() && ShowHandlerAttached) {
+        g_formsInShow.insert(this);
+        auto showing = qScopeGuard([this] { g_formsInShow.remove(this); });
         guarded([this] { FormShow(); });
+    }
 }
 
 bool ModuleForm::event(QEvent *event)
