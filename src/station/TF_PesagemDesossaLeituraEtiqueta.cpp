@@ -131,7 +131,7 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(ILeitorCodigo
     DBGrid1->setDataSet(qEtq);
 
     setTexts();
-    AtualizaResumoEtiquetas();
+    mostraContadores();
 }
 
 TF_PesagemDesossaLeituraEtiqueta::~TF_PesagemDesossaLeituraEtiqueta()
@@ -188,13 +188,18 @@ void TF_PesagemDesossaLeituraEtiqueta::atualizaGrade()
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 }
 
-void TF_PesagemDesossaLeituraEtiqueta::AtualizaResumoEtiquetas()
+void TF_PesagemDesossaLeituraEtiqueta::mostraContadores()
 {
     const int lidas = qEtq->RecordCount();
     lblGancheira->setText(FormatFloat(QStringLiteral("000"), qtd_registros));
     lblLidas->setText(FormatFloat(QStringLiteral("000"), lidas));
     lblRestantes->setText(FormatFloat(QStringLiteral("000"), qtd_registros - lidas));
     atualizaGrade();
+}
+
+void TF_PesagemDesossaLeituraEtiqueta::AtualizaResumoEtiquetas()
+{
+    mostraContadores();
     // The counters paint at once, while the station goes on reading.
     QCoreApplication::processEvents();
 }

@@ -23,6 +23,7 @@ class TF_PesagemDesossaLeituraEtiqueta : public TFilter5
 public:
     enum TModalResult { mrNone, mrOk, mrCancel };
 
+    // `estacao` is the station that owns this window (not owned here).
     explicit TF_PesagemDesossaLeituraEtiqueta(ILeitorCodigoBarraAcumulado *estacao, QWidget *parent = nullptr);
     ~TF_PesagemDesossaLeituraEtiqueta() override;
 
@@ -73,6 +74,7 @@ private:
     // A reader that types into the screen, on a reader form, with the
     // station's manual box ticked: manual entry is the reader's path.
     bool leitorTeclado() const;
+    void mostraContadores();
     void atualizaGrade();
     void setTexts();
 
