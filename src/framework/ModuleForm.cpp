@@ -266,6 +266,11 @@ bool ModuleForm::handleKey(QWidget *target, QKeyEvent *event)
 
 bool ModuleForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window opened and closed by an exit handler (a message) shifts the
+    // application's filters, so the same focus change can come back here at
+    // once; any other event in between means a new one.
+    if (event != m_lastFocusOut)
+        m_lastFocusOut = nullptr;
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::FocusOut && type != QEvent::KeyRelease
         && type != QEvent::ShortcutOverride)
@@ -280,6 +285,8 @@ bool ModuleForm::eventFilter(QObject *watched, QEvent *event)
     }
 
     if (type == QEvent::FocusOut) {
+        if (event == m_lastFocusOut)
+            return false;
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (target != m_exitSuppressed && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::PopupFocusReason) {
@@ -287,6 +294,7 @@ bool ModuleForm::eventFilter(QObject *watched, QEvent *event)
             if (handler)
                 guarded(handler);
         }
+        m_lastFocusOut = event;
         return false;
     }
 
