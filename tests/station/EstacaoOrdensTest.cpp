@@ -209,18 +209,30 @@ TEST(EstacaoOrdens, ChoosingAnotherOrderRefreshesNumberAndGrid)
     StationFixture s;
     TF_PesagemDesossaDetalhe *e = s.abrir(1001);
     ASSERT_NE(e, nullptr);
+    auto escolhe = [&](int ordem) {
+        const int i = e->cmbOrdemProducao->findData(ordem);
+        ASSERT_GE(i, 0) << ordem;
+        e->cmbOrdemProducao->setCurrentIndex(i);
+        emit e->cmbOrdemProducao->activated(i);
+        QCoreApplication::processEvents();
+    };
+    // The totals count the product typed; the box is cleared for the new order.
     e->Edit3->setText(QStringLiteral("1001"));
-    // 1002 is chosen in the station; the grid and number follow it.
-    const int i = e->cmbOrdemProducao->findData(1002);
-    ASSERT_GE(i, 0);
-    e->cmbOrdemProducao->setCurrentIndex(i);
-    emit e->cmbOrdemProducao->activated(i);
-    QCoreApplication::processEvents();
+    escolhe(1002);
     EXPECT_EQ(e->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1002);
-    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 800);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 4500);
     EXPECT_EQ(e->Q_Principal.RecordCount(), 2);
     EXPECT_EQ(e->Q_Principal.FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger(), 1002);
+    EXPECT_EQ(e->Edit1->text(), QStringLiteral("3"));
     EXPECT_TRUE(e->Edit3->text().isEmpty());
+    EXPECT_EQ(e->txtOrdemProducao->text(), QStringLiteral("101"));
+
+    // An order the entry list does not hold: the grids still follow it.
+    s.lista->Q_PesagemDesossa->Close();
+    escolhe(1004);
+    EXPECT_EQ(e->Q_Principal.RecordCount(), 5);
+    EXPECT_EQ(e->Q_Principal.FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger(), 1004);
+    EXPECT_EQ(e->Edit1->text(), QStringLiteral("6"));
 }
 
 TEST(EstacaoOrdens, GridOfWeighingsNewestFirstWithFormats)

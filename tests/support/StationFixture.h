@@ -64,6 +64,7 @@ private:
     template <typename T>
     T *procura(const QString &nome) const;
     void falta(const QString &nome) const;
+    bool m_pesquisaPropria = false;
 };
 
 #include "station/TF_PesagemDesossaDetalhe.h"
