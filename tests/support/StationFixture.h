@@ -15,6 +15,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class QAbstractButton;
 class TF_PesagemDesossa;
