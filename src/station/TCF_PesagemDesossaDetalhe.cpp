@@ -476,8 +476,9 @@ QString TCF_PesagemDesossaDetalhe::captionEncerrar()
 
 void TCF_PesagemDesossaDetalhe::setCaptionF1(const QString &caption)
 {
+    m_f1Encerrar = caption == captionEncerrar();
     SpeedButton10->setText(caption);
-    cor(SpeedButton10, QPalette::ButtonText, caption == captionEncerrar() ? QColor(Qt::red) : QColor(0, 128, 0));
+    cor(SpeedButton10, QPalette::ButtonText, m_f1Encerrar ? QColor(Qt::red) : QColor(0, 128, 0));
 }
 
 void TCF_PesagemDesossaDetalhe::setTexts()
@@ -531,10 +532,7 @@ void TCF_PesagemDesossaDetalhe::setTexts()
     }
     Label28->setText(tr("Peso Confirmado!"));
     lblProgresso->setText(tr(".. Aguarde executando validações"));
-    if (SpeedButton10->text() != captionEncerrar())
-        setCaptionF1(captionAbrir());
-    else
-        setCaptionF1(captionEncerrar());
+    setCaptionF1(m_f1Encerrar ? captionEncerrar() : captionAbrir());
     SpeedButton9->setText(tr("F2-P&roduto"));
     SpeedButton8->setText(tr("F3-&Espécie"));
     SpeedButton7->setText(tr("F4-&Tipif."));
