@@ -58,6 +58,9 @@ TEST(EstacaoAbertura, ShowLeavesTheHostLocaleAndClosingStopsTheWeighing)
     TF_PesagemDesossaDetalhe *e = s.abrir(1001);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(QLocale(), antes);
+    // Production by terminal: the workstation's alias is shown.
+    EXPECT_TRUE(e->txtTerminal->isVisible());
+    EXPECT_EQ(e->txtTerminal->text(), s.lista->AliasTerminal);
     EXPECT_EQ(e->Label19->text(), QStringLiteral("-3.300"));
     EXPECT_EQ(e->Label28->isVisible(), false);
     EXPECT_TRUE(e->btnRetornarMateriaPrima->isVisible());

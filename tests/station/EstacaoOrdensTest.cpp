@@ -43,6 +43,10 @@ TEST(EstacaoOrdens, OrderWithoutWeighingsStartsAtOne)
         EXPECT_EQ(e->pnlTotalProduto.txtQtdeRegistrada->isVisible(), c.qtdeProduto);
         EXPECT_EQ(e->pnlDadosEspecie->isVisible(), c.linha != 3);
         EXPECT_EQ(e->txtOrdemProducao->text(), e->ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString());
+        // The tendal programme returns material: its labels are reprocessing labels.
+        EXPECT_EQ(e->DBGrid1->model()->headerData(8, Qt::Horizontal).toString(),
+                  c.linha == 2 ? TF_PesagemDesossaDetalhe::tituloEtiquetaReprocesso()
+                               : TF_PesagemDesossaDetalhe::tituloEtiquetaRastreabilidade());
     }
 }
 
