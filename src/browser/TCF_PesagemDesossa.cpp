@@ -1,7 +1,7 @@
 #include "TCF_PesagemDesossa.h"
 
 #include "TBandedGrid.h"
-#include "TDBLookupComboBox.h"
+#include "framework/TDBLookupComboBox.h"
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,14 +1,14 @@
 // The deboning entry list: creation, controls, texts and row colours.
 #include "TF_PesagemDesossa.h"
 
-#include "EstacaoPlaceholder.h"
 #include "TBandedGrid.h"
-#include "TDBLookupComboBox.h"
+#include "framework/TDBLookupComboBox.h"
 #include "U_ControleParadaProducao.h"
 #include "dialogs/U_LoginLiberacaoPesagemDesossa.h"
 #include "framework/ModuleForm.h"
 #include "session/ModalSeam.h"
 #include "session/TQuery.h"
+#include "station/TF_PesagemDesossaDetalhe.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,7 +41,7 @@ QFrame *painelColorido(QWidget *parent, const QString &name, const QColor &cor)
 
 std::function<QDialog *()> &TF_PesagemDesossa::criaEstacao()
 {
-    static std::function<QDialog *()> fabrica = [] { return new EstacaoPlaceholder; };
+    static std::function<QDialog *()> fabrica = [] { return new TF_PesagemDesossaDetalhe; };
     return fabrica;
 }
 

@@ -80,8 +80,7 @@ public:
     TF_ControleParadaProducao *F_ControleParadaProducao = nullptr;
 
     // --- seams ----------------------------------------------------------
-    // Makes the weighing station (owned by the application); until the
-    // station exists a window of its name stands in for it.
+    // Makes the weighing station for the selected entry (the caller owns it).
     static std::function<QDialog *()> &criaEstacao();
     // Shows the release login modally and tells whether the typed
     // credentials were accepted.

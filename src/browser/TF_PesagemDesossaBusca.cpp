@@ -2,7 +2,7 @@
 #include "TF_PesagemDesossa.h"
 
 #include "TBandedGrid.h"
-#include "TDBLookupComboBox.h"
+#include "framework/TDBLookupComboBox.h"
 #include "U_ControleParadaProducao.h"
 #include "session/TQuery.h"
 #include "session/U_RotinasLibrary.h"

@@ -1,5 +1,6 @@
 #include "TDataSetTableModel.h"
 
+#include "report/TDisplayFormat.h"
 #include "session/TDataSet.h"
 
 #include <QDateTime>
@@ -72,6 +73,14 @@ int TDataSetTableModel::columnOf(const QString &fieldName) const
     return -1;
 }
 
+void TDataSetTableModel::setDisplayFormat(int column, const QString &format)
+{
+    if (column < 0 || column >= m_fields.size())
+        return;
+    m_formats.insert(m_fields.at(column).toUpper(), format);
+    emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
 void TDataSetTableModel::setTitle(int column, const QString &title)
 {
     if (column < 0 || column >= m_titles.size())
@@ -100,6 +109,8 @@ QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (v.isNull())
             return QString();
+        if (const auto f = m_formats.constFind(m_fields.at(index.column()).toUpper()); f != m_formats.constEnd())
+            return FormatDisplay(f.value(), v, type);
         if (type == ftDate || type == ftDateTime) {
             const QDateTime dt = v.toDateTime();
             const QString date = dt.date().toString(TFormatSettings::module().ShortDateFormat);

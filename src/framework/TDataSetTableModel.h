@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -28,6 +29,9 @@ public:
     // Column of a field, found without regard to case; -1 when absent.
     int columnOf(const QString &fieldName) const;
     void setTitle(int column, const QString &title);
+    // Number or date format of a column's text (FormatDisplay); kept by
+    // field name when the rows are read again.
+    void setDisplayFormat(int column, const QString &format);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -41,5 +45,6 @@ private:
     QStringList m_fields;
     QStringList m_titles;
     QVector<int> m_types;
+    QHash<QString, QString> m_formats;   // upper-case field name -> format
     QVector<QVector<QVariant>> m_rows;
 };

@@ -1,0 +1,392 @@
+#pragma once
+
+// The weighing station ("Detalhes Entrada Produção"): the deboning floor
+// weighs raw material and cuts here against one production order of the
+// line and day chosen in the entry list, which stays open and positioned
+// underneath (F_PesagemDesossa) while the station runs.
+//
+// One class, its methods spread over files by concern:
+//   TF_PesagemDesossaDetalhe.cpp          creation, closing, keys, reset
+//   TF_PesagemDesossaDetalheAbertura.cpp  what the station does when shown
+//   TF_PesagemDesossaDetalheEventos.cpp   which handler each event runs
+//   TF_PesagemDesossaDetalheTextos.cpp    captions and messages
+//   TF_PesagemDesossaDetalheSQL.cpp       statements of the datasets
+//   TF_PesagemDesossaDetalheOrdens.cpp    orders, F1, weighing number, totals
+//   TF_PesagemDesossaDetalheBalanca.cpp   input form, scales, ports
+//   TF_PesagemDesossaDetalheQuadros.cpp   scale frames and stable weights
+//   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
+//   TF_PesagemDesossaDetalheLeitura.cpp   label reader, product and lot entry
+//                                         (entry points for the label work)
+
+#include "TCF_PesagemDesossaDetalhe.h"
+
+#include "devices/TParametrizacaoPeriferico.h"
+#include "session/TClientDataSet.h"
+#include "session/TQuery.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QDialog;
+class QKeyEvent;
+class TBalanca;
+class TClientSocket;
+class TComDataPacket;
+class TComPort;
+
+// One of the two sounds of the station: enabled when its file exists.
+struct TMediaPlayer {
+    QString FileName;
+    bool Enabled = false;
+};
+
+// The station's reversal record (one weighing and its labels).
+struct TEtiqueta {
+    double idPesagemDesossa = 0;
+    double idLoteEntrada = 0;
+    QString codigoBarra;
+};
+
+class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe
+{
+    Q_OBJECT
+public:
+    explicit TF_PesagemDesossaDetalhe(QWidget *parent = nullptr);
+    ~TF_PesagemDesossaDetalhe() override;
+
+    // Input forms (cxRadioGroup1's items) and their letters.
+    enum FormaEntrada { feBalanca = 0, feManual = 1, feLeitor = 2, feLeitorBalanca = 3 };
+    static QString letraFormaEntrada(int indice);   // "B", "M", "L", "A"
+
+    // ========================================================================
+    // Datasets (all on Data_Base)
+    // ========================================================================
+    // orders, weighings, totals
+    TQuery Q_OrdemProducao;              // started orders of the line and day
+    TQuery Q_Principal;                  // weighings of the current order
+    TQuery Q_Total;                      // totals by order, product and day
+    TQuery Q_NumeroPesagem;              // highest weighing number of the order
+    TQuery Q_OrdemMateriaPrima;          // started orders consuming a raw material
+    // parameters and lookups
+    TQuery Q_Parametros;                 // production parameters of the company
+    TQuery Q_ParametrosVendas;           // returns store
+    TQuery Q_ParametroNumeroEtiqueta;    // box numbering and SIF
+    TQuery Q_ParametroConfigOrvex;       // imprimir_etq_quarteio
+    TQuery Q_Funcionario;                // the user's weighing permissions
+    TQuery Q_Especie;
+    TQuery Q_SiglaTipificacao;
+    TQuery Q_QualidadeCarcaca;
+    TQuery Q_Enderecamento;              // addresses of the production store
+    TQuery qryBalanca;                   // scale items of the workstation
+    TQuery Q_RecipienteIndustrial;       // industrial containers
+    TQuery Q_VerificaDestino;            // destination requirements of the order
+    TQuery Q_EtiquetasMaterial;          // label layouts of the order's materials
+    TQuery Q_Grf;                        // GRF packages of the layouts of key 33
+    TQuery Q_ParametoCodigoBarras;       // barcode layout items
+    TQuery Q_TabelaPcp;                  // situation of a programme
+    // registration
+    TQuery Q_Lote;
+    TQuery Q_PesoBruto;
+    TQuery Q_Familia;
+    TQuery Q_Tara;
+    TQuery Q_ParametroRendimento;
+    TQuery Q_RegistroQuarteio;
+    TQuery Q_VerificaQuarteioAutomatico;
+    TQuery Q_PrincipalGrava;
+    TQuery Q_PesagemCapote;
+    TQuery Q_GravaLog;
+    TQuery Q_AtualizaOrdemProducao;
+    // pallets and grouped lots
+    TQuery Q_InsereLoteEntrada;
+    TQuery Q_InsereLoteEntradaBackup;
+    TQuery Q_InsereItemRecepcaoBackup;
+    TQuery Q_NovaLoteEntrada;
+    TQuery Q_PalletAgrupadoPorLote;
+    TClientDataSet cdsPalletAgrupadoPorLote;
+    TClientDataSet cdsPalletTendal;
+    TQuery Q_Pallet;
+    TQuery Q_ValidaPalletTendal;
+    // label reading, printing and reversal
+    TQuery Q_LoteEntrada;
+    TQuery Q_RegistroAbate;
+    TQuery Q_VerificaPH;
+    TQuery Q_VerificaRegistroAbate;
+    TQuery Q_VerificaComposicao;
+    TQuery Q_VerificaDesclassificacao;
+    TQuery Q_ClassificacaoChile;
+    TQuery Q_VerificaPesagem;
+    TQuery Q_pesagemDesossaLotes;
+    TQuery Q_HistoricoBloqueioLoteEntrada;
+    TQuery Q_EtiquetasGancheira;
+    TQuery Q_VerificaGancheira;
+    TQuery Q_VerificaEtqGancheira;
+    TQuery Q_BuscaProdutoQuarteio;
+    TQuery Q_BuscaProximaOP;
+    TQuery Q_Quarteio;
+    TQuery Q_SQL;
+    TQuery Q_Campos;
+    TQuery Q_BuscaLayout;
+    TQuery Q_UltimoPeso;
+
+    // ========================================================================
+    // Devices
+    // ========================================================================
+    TParametrizacaoPeriferico parametroPeriferico;
+    std::unique_ptr<TBalanca> objBalanca;
+    // One serial port or client socket per distinct scale port of the
+    // workstation (owned by the station).
+    QList<QObject *> FListaDeBalanca;
+    bool listaBalancasMontada = false;
+    TComPort *ComPortBalanca = nullptr;              // the scale port in use (from the list)
+    TComDataPacket *ComDataPacketBalanca = nullptr;  // include strings on
+    TClientSocket *ssClientBalanca = nullptr;
+    TComPort *ComPortLeitor = nullptr;
+    TComDataPacket *DataPacketLeitor = nullptr;
+    TMediaPlayer PlayerOK;
+    TMediaPlayer PlayerErro;
+    // Dialogs owned by the station while they exist.
+    QPointer<QDialog> F_PesagemQuarteioImpressora;   // printer selection
+    QPointer<QDialog> F_PesagemDesossaLeituraEtiqueta; // hook-rack labels being read
+
+    // ========================================================================
+    // State
+    // ========================================================================
+    // order and weighing
+    double numero_carcaca = 0;
+    double Peso_Gravar = 0;
+    double liquido_gravar = 0;
+    bool Pesando = false;
+    bool Nova_Pesagem = false;
+    bool PermiteGravar = false;
+    bool v_erro = false;
+    bool erroUSB = false;
+    bool leitor_usb = false;
+    bool Cancelou = false;
+    bool verifica_forma_entrada = false;
+    int indexFormaEntradaAntigo = -1;
+    int versaoControleEstoque = 0;
+    int utiliza_rendimento = 0;
+    int exigeMateriaPrimaOP = 0;
+    QVariant utiliza_controle_producao = 0;
+    bool ProcessoEtiqueta = true;
+    bool habilitadoUE = false;
+    QString arquivo_balanca;
+    QString Usuario_conectado;
+    QString nomeTerminal;
+    QString vFormaMovimentacao;
+    double FpLayout = 0;
+    double id_parametro_lote = 0;
+    double codigoProdutoOld = 0;
+    bool AtualizouOrdem = false;
+    QString v_apuracao_quantidade_expedida;
+    QString v_tipo_classificacao;
+    // weight and tare
+    bool tara_fixa = false;
+    double tara_carretilha_produto = 0;
+    double tara_gancheira_produto = 0;
+    double vTaraCarretilha = 0;
+    double vTaraBalancim = 0;
+    double vtaraVara = 0;
+    double vTaraTotalVara = 0;
+    double vTaraTotalRecipiente = 0;
+    bool alterandoGancheira = false;
+    double PesoMedioProduto = 0;
+    double PesoMinimo = 0;
+    double PesoMinimoBalanca = 0;
+    int contador = 0;
+    double nPeso1 = 1;
+    double nPeso2 = 2;
+    double nPeso3 = 3;
+    QString Linha;
+    int ligou = 0;
+    bool xleu_peso1 = false;
+    bool xleu_peso2 = true;
+    QString Mensagem;                    // at most 250 characters
+    // label reading
+    QString CodBarra;
+    QString vUltimoCodigoBarraConfirmado;
+    double id_lote_entrada = 0;
+    double id_registro_abate = 0;
+    double id_carcaca_pesagem = 0;
+    double id_endereco_almoxarifado = 0;
+    int banda = 0;
+    int tipo_peca = 0;
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
+    bool lendo_gancheira = false;
+    bool erroEtqGancheira = false;
+    bool lendo_pallet = false;
+    bool vLendoPallet = false;
+    bool ValidandoPallet = false;
+    bool v_validar_nova_pesagem = false;
+    TEtiqueta Etiqueta;
+    // pallets and grouped lots
+    bool vLendoPalletTendal = false;
+    bool vLendoPalletAgrupadoPorLote = false;
+    QString vTipoEtqAgrupadaPorLote;
+    double id_item_recepcao_produto = 0;
+    double id_tabela_pcp_tendal = 0;
+    QString PastaTemp;
+
+    // ========================================================================
+    // Creation, show, closing, keys (TF_PesagemDesossaDetalhe.cpp)
+    // ========================================================================
+    void FormCreate();
+    void FormShow() override;
+    void FormCloseQuery(bool &CanClose) override;
+    void FormClose(TCloseAction &Action) override;
+    void FormDestroy();
+    void FormKeyDown(QKeyEvent *event) override;
+    void B_SairClick() override;
+    void B_GravaClick() override {}
+    // focus moves: F2, F3, F4, F6 (switch off, F1 caption reset), F7
+    void SpeedButton9Click();
+    void SpeedButton8Click();
+    void SpeedButton7Click();
+    void SpeedButton6Click();
+    void SpeedButton5Click();
+    void b_pararClick();
+    void CheckBox2Click();
+    void cxRadioGroup1Editing();
+    void Timer1Timer();
+    // 0: the confirmation sound; anything else: the error sound.
+    void TocarSom(int Tipo);
+    void LimpaDados();
+    void LocalizaParametros(double campo_chave, const QString &coluna_relacionada);
+    bool verifica_habilitado_ue();
+    // Decimal point "." and thousands "," for the station's own number texts
+    // (the host's locale is left alone).
+    void ajustarSeparadores();
+    // serial reader
+    void abrirLeitor();
+    void descartarNulosLeitor();
+    void limparBufferLeitor();
+
+    // ========================================================================
+    // Orders, F1, weighing number, totals (TF_PesagemDesossaDetalheOrdens.cpp)
+    // ========================================================================
+    void AtualizaGrids();
+    void AtualizaNumeroCarcaca();
+    void Q_TotalAfterOpen();
+    void Q_PrincipalAfterOpen();
+    void Q_PrincipalAfterScroll();
+    void cmbOrdemProducaoClick();
+    void cmbOrdemProducaoCloseUp() {}
+    void localizarOPMateriaPrima();
+    void btnOpClick();
+    void SpeedButton10Click();
+    void abrirOrdensProducao();
+
+    // ========================================================================
+    // Input form, scales and ports (TF_PesagemDesossaDetalheBalanca.cpp)
+    // ========================================================================
+    void cxRadioGroup1Click();
+    void exibirBalancas();
+    void exibirEnderecamento();
+    void montarListaBalancas();
+    void cmbBalancaClick();
+    void abrirBalanca(TParametrizacaoPeriferico parametros);
+    QObject *balancaDaLista(int indice) const;
+    void configurarBalancaGenerica();
+    void b_LigaOn();
+    void b_LigaOff();
+    void ChkPesagemManualClick();
+    void Edit2Exit();
+    void nEdtQtdManualExit();
+    // The confirmation (F5); `Sender` is the button or the scale's packet.
+    void B_ConfirmaClick(QObject *Sender = nullptr);
+
+    // ========================================================================
+    // Scale frames (TF_PesagemDesossaDetalheQuadros.cpp)
+    // ========================================================================
+    void ComDataPacketBalancaPacket(QObject *Sender, const QString &Str);
+    void ssClientBalancaRead();
+    void ssClientBalancaError(int &ErrorCode);
+    void LeituraFixa(const QString &quadro);
+    void LeituraGenerica(const QString &vString);
+    static bool TestaReal(const QString &Linha);
+    static QString extrairEntreCaracteres(const QString &inicio, const QString &fim, const QString &texto);
+
+    // ========================================================================
+    // Tares (TF_PesagemDesossaDetalheTaras.cpp)
+    // ========================================================================
+    // Tare total T: trolley + hook rack + container + balancim.
+    double taraTotal() const;
+    // Label19 (and Label22 unless a reading is shown) := "-" + T.
+    void mostrarTara();
+    void NumEdit1Exit();
+    void edtTaraGancheiraExit();
+    void cbGancheiraClick();
+    void SpinGancheiraChange();
+    void chkBalancimClick();
+    // F8 and F9; `doBotao` when the operator pressed the button or its key.
+    void SpeedButton4Click(bool doBotao = true);
+    void SpeedButton2Click(bool doBotao = true);
+    void carregarTaraFixa();
+    double buscarParametroTara(const QString &coluna);
+    void habilitaPaineisTara(const QString &vCodigoProduto);
+    void setTaraRecipiente();
+    void carregarUltimoRecipiente();
+    void cmbRecipienteIndustrialCloseUp();
+    void edtVarasExit();
+    void concluirLeituraGancheira();
+
+    // ========================================================================
+    // Label reader, product and lot (TF_PesagemDesossaDetalheLeitura.cpp)
+    // ========================================================================
+    // A code from the reader (or typed with Ctrl+Shift+E).
+    void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
+    void Edit6Exit();
+    void LerCodigoBarraAcumulado(const QString &codigo);
+    void Edit3Exit();
+    void Edit4Exit();
+    void SpeedButton1Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton11Click();
+    void btnEstornarEtiquetasClick();
+    void btnRetornarMateriaPrimaClick();
+    void B_ConfLeitorClick();
+    void b_ImpressoraClick();
+    void B_CarregarGRFClick();
+
+    // ========================================================================
+    // Texts (TF_PesagemDesossaDetalheTextos.cpp)
+    // ========================================================================
+    static QString msgPesagemEncerrada();           // lot closed, F1 refused
+    static QString msgSemProduto();                 // grouped-lot search
+    static QString msgMaisDeUmaOP();                // prefix, then the orders
+    static QString tituloCodigoBarras();
+    static QString perguntaCodigoBarras();
+    static QString tituloEtiquetaReprocesso();
+    static QString tituloEtiquetaRastreabilidade();
+
+    // The current order's field (null when there is none).
+    QVariant ordemAtual(const QString &campo) const;
+    // The entry list's current entry and line.
+    static QVariant entrada(const QString &campo);
+    static QVariant linha(const QString &campo);
+    static QVariant parametroLista(const QString &campo);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void criarConsultas();
+    void ligarEventos();
+    void setTextsDetalhe();
+    void definirColunas();
+    void abrirConsultasParametros();
+    void aplicarFormaEntradaInicial();
+    void aplicarPermissoes();
+    void ajustarProdutoControleEstoque();
+    void montarClausulaGrf();
+    void aviso(const QString &texto);
+    void focar(QWidget *controle);
+    void desligarEResetarF1();
+    bool podeFocar(QWidget *controle) const;
+};
