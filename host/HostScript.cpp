@@ -43,19 +43,26 @@ int acharNoCombo(QComboBox *combo, const QString &text)
     return -1;
 }
 
-QModelIndex acharNaGrade(QAbstractItemView *view, const QString &text)
+// The first cell, depth first (grouped grids hold their rows under group
+// rows), whose text starts with `text`.
+QModelIndex acharNoModelo(QAbstractItemModel *model, const QModelIndex &parent, const QString &text)
 {
-    QAbstractItemModel *model = view->model();
-    if (!model)
-        return {};
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int col = 0; col < model->columnCount(); ++col) {
-            const QModelIndex index = model->index(row, col);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int col = 0; col < model->columnCount(parent); ++col) {
+            const QModelIndex index = model->index(row, col, parent);
             if (comecaCom(index.data().toString(), text))
                 return index;
         }
+        const QModelIndex filho = acharNoModelo(model, model->index(row, 0, parent), text);
+        if (filho.isValid())
+            return filho;
     }
     return {};
+}
+
+QModelIndex acharNaGrade(QAbstractItemView *view, const QString &text)
+{
+    return view->model() ? acharNoModelo(view->model(), QModelIndex(), text) : QModelIndex();
 }
 
 // An enabled, visible button of the group with this caption.
