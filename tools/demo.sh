@@ -11,7 +11,17 @@ DEMO_BEFORE_HOST=()
 DEMO_AFTER_HOST=()
 DEMO_PIDS=()
 DEMO_SCREENSHOT="${DEMO_SCREENSHOT:-$ROOT/docs/demo-last.png}"
-DEMO_QUIT_AFTER_MS="${DEMO_QUIT_AFTER_MS:-4000}"
+# What the operator does once the entry list is up, worked by the host by
+# control name (orvex-host --drive): the first order of the default line
+# (1001) is opened at the station, the input form "Balança" chosen and the
+# weighing opened with F1; the scale simulator's load then shows live.
+# DEMO_DRIVE= (empty) leaves the demo on the entry list.
+DEMO_DRIVE="${DEMO_DRIVE-wait 1500; choose cxGrid1DBBandedTableView1 1001; click btnIniciar; wait 1500; choose cxRadioGroup1 Balança; wait 500; key F1; wait 1000}"
+if [ -n "$DEMO_DRIVE" ]; then
+    DEMO_QUIT_AFTER_MS="${DEMO_QUIT_AFTER_MS:-16000}"
+else
+    DEMO_QUIT_AFTER_MS="${DEMO_QUIT_AFTER_MS:-4000}"
+fi
 
 demo_say() { printf '[demo] %s\n' "$*" >&2; }
 
@@ -45,18 +55,32 @@ demo_run_host() {
         rm -f "$DEMO_SCREENSHOT"
         local parada log rc=0
         parada="$(demo_open_stop)"
+        local drive="$DEMO_DRIVE"
+        # An open stop holds the floor: the panel asks for its reason before
+        # anything else, so the station is not opened behind it.
+        [ -n "$parada" ] && drive=""
         log="$(mktemp)"
         demo_say "no display: running the host under a virtual display (Xvfb) for $DEMO_QUIT_AFTER_MS ms"
         ORVEX_PASSWORD="$ORVEX_DEMO_PASSWORD" xvfb-run -a -s "-screen 0 1280x800x24" \
             "$host" "${args[@]}" --no-login-window \
-            --screenshot "$DEMO_SCREENSHOT" --quit-after "$DEMO_QUIT_AFTER_MS" 2>"$log" || rc=$?
+            --screenshot "$DEMO_SCREENSHOT" --quit-after "$DEMO_QUIT_AFTER_MS" \
+            ${drive:+--drive "$drive"} 2>"$log" || rc=$?
         cat "$log" >&2
         local pictured
         pictured="$(sed -n 's/^orvex-host: picture of \([^ ]*\) saved to .*/\1/p' "$log" | head -1)"
+        local drive_log
+        drive_log="$(grep '^orvex-host: drive: ' "$log" || true)"
         rm -f "$log"
-        [ "$rc" -eq 0 ] || fail "the host ended with an error (code $rc)"
+        [ "$rc" -eq 0 ] || [ "$rc" -eq 6 ] || fail "the host ended with an error (code $rc)"
         [ -s "$DEMO_SCREENSHOT" ] || fail "no screenshot was saved"
         demo_say "the module showed the deboning entry list (F_PesagemDesossa)"
+        if grep -q '^orvex-host: drive: click btnIniciar' <<<"$drive_log"; then
+            demo_say "the host opened the weighing station (F_PesagemDesossaDetalhe) on its first order, form \"Balança\", and pressed F1:"
+            demo_say "the scale simulator's load shows live in the station's gross and net weight"
+        fi
+        if grep -q '^orvex-host: drive: stopped' <<<"$drive_log"; then
+            demo_say "the host could not finish the operator's steps: $(sed -n 's/^orvex-host: drive: stopped: //p' <<<"$drive_log")"
+        fi
         if [ -n "$parada" ]; then
             demo_say "and over it the production stop panel (F_ControleParadaProducao): a stop of $ClientName is open since $parada;"
             demo_say "the timed run closed the panel without a reason, so the stop stays open (give its reason in ./run demo on a display, or ./run db reset)"
@@ -64,7 +88,7 @@ demo_run_host() {
         demo_say "screenshot of $(demo_window_caption "$pictured") saved to $DEMO_SCREENSHOT"
     else
         demo_say "starting the host as OPERADOR1 on $ORVEX_DEMO_DB"
-        ORVEX_PASSWORD="$ORVEX_DEMO_PASSWORD" "$host" "${args[@]}" \
+        ORVEX_PASSWORD="$ORVEX_DEMO_PASSWORD" "$host" "${args[@]}" ${DEMO_DRIVE:+--drive "$DEMO_DRIVE"} \
             || fail "the host ended with an error (code $?)"
     fi
 }
@@ -81,6 +105,7 @@ demo_window_caption() {
     case "$1" in
         F_PesagemDesossa)         echo "the deboning entry list (F_PesagemDesossa)" ;;
         F_ControleParadaProducao) echo "the production stop panel (F_ControleParadaProducao)" ;;
+        F_PesagemDesossaDetalhe)  echo "the weighing station (F_PesagemDesossaDetalhe)" ;;
         "")                       echo "the module's first window" ;;
         *)                        echo "the module's window $1" ;;
     esac
