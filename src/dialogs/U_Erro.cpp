@@ -188,13 +188,14 @@ void TF_Erro::Translate(std::exception_ptr E)
         return;
     } catch (...) {
     }
-    const QString mensagem = exceptionText(E);
+    // The server gets, and the technical text keeps, the whole report.
+    const QString mensagem = exceptionRawText(E);
     if (mensagem.contains(QLatin1String("CTB_ONLINE"))) {
         try {
             ContabilizacaoOnline();
         } catch (...) {
             // A failing accounting path is still an error to show.
-            MostraErro(exceptionText(std::current_exception()));
+            MostraErro(exceptionRawText(std::current_exception()));
         }
         return;
     }
@@ -221,7 +222,7 @@ void TF_Erro::MostraErro(const QString &mensagem)
         // Without the server's words the raw text is shown; the error is
         // never lost.
         exibida = mensagem;
-        sMensagemTecnica += QStringLiteral("\n") + exceptionText(std::current_exception());
+        sMensagemTecnica += QStringLiteral("\n") + exceptionRawText(std::current_exception());
     }
     Memo1->setPlainText(DialogStyle::quebrasDeLinha(exibida));
     if (const QScreen *screen = QGuiApplication::primaryScreen())

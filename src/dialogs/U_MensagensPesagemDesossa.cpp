@@ -12,7 +12,7 @@
 
 TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(bool &Cancelou, std::function<void()> GravaLog,
                                                        QWidget *parent)
-    : TF_Global_Form5(parent), m_cancelou(Cancelou), m_gravaLog(std::move(GravaLog))
+    : TF_Single_Form5(parent), m_cancelou(Cancelou), m_gravaLog(std::move(GravaLog))
 {
     setObjectName(QStringLiteral("F_MensagensPesagemDesossa"));
     Panel_ToolBar->hide();
@@ -51,7 +51,7 @@ void TF_MensagensPesagemDesossa::setTexts()
 
 void TF_MensagensPesagemDesossa::changeEvent(QEvent *event)
 {
-    TF_Global_Form5::changeEvent(event);
+    TF_Single_Form5::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         setTexts();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TF_Global_Form5.h"
+#include "framework/TF_Single_Form5.h"
 #include "session/ModalSeam.h"
 
 #include <functional>
@@ -10,9 +10,10 @@ class QPushButton;
 
 // The station's refusal that is written to its log: a large red text and
 // "Cancela&r". The station's flag Cancelou becomes true however the window
-// is closed; only "Cancela&r" writes the log entry (GravaLog). "&Continuar"
-// (a supervisor's release) is there but the station hides it.
-class TF_MensagensPesagemDesossa : public TF_Global_Form5, public TModalFace
+// is closed (Esc, the window's close button); only "Cancela&r" writes the
+// log entry (GravaLog). "&Continuar" (a supervisor's release) is there but
+// the station hides it.
+class TF_MensagensPesagemDesossa : public TF_Single_Form5, public TModalFace
 {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "DialectBridge.h"
 
 #include "EDatabaseError.h"
+#include "SqlLiteral.h"
 #include "SqlParameters.h"
 
 #include <QRegularExpression>
@@ -59,13 +60,6 @@ qsizetype codeStart(const QString &text)
             if (!text.at(i).isSpace()) { start = i; return; }
     });
     return start < 0 ? text.size() : start;
-}
-
-QString sqlLiteral(const QString &s)
-{
-    QString q = s;
-    q.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
 // ---------------------------------------------------------------- TO_CHAR
@@ -168,12 +162,12 @@ QString rewriteToChar(const QString &s)
                     fixed += c;
                 }
             }
-            call = QStringLiteral("TO_CHAR(%1, %2)").arg(value, sqlLiteral(fixed));
+            call = QStringLiteral("TO_CHAR(%1, %2)").arg(value, SqlLiteral(fixed));
             if (nlsChars)
-                call = QStringLiteral("TRANSLATE(%1, '.,', %2)").arg(call, sqlLiteral(dg));
+                call = QStringLiteral("TRANSLATE(%1, '.,', %2)").arg(call, SqlLiteral(dg));
         } else {
             call = QStringLiteral("TRANSLATE(TO_CHAR(%1, TRANSLATE(%2, 'DdGg', '..,,')), '.,', %3)")
-                       .arg(value, args[1].trimmed(), sqlLiteral(dg));
+                       .arg(value, args[1].trimmed(), SqlLiteral(dg));
         }
         out += s.mid(pos, found - pos) + call;
         pos = end;
@@ -221,6 +215,58 @@ QString rewriteCode(const QString &code)
 
     s.replace(division, QStringLiteral("\\1.0\\2"));
     return s;
+}
+
+// "NAME" in capitals is the unquoted NAME to the plant's server, which keeps
+// unquoted names in capitals; the stand-in keeps them in small letters.
+QString foldQuotedNames(const QString &text)
+{
+    static const QRegularExpression capitals(QStringLiteral("\"[A-Z][A-Z0-9_$#]*\""));
+    QString out;
+    qsizetype copied = 0;
+    // Between two runs of code: literals, quoted names and comments, one
+    // after the other.
+    auto gap = [&](qsizetype end) {
+        while (copied < end) {
+            const QRegularExpressionMatch m =
+                capitals.match(text, copied, QRegularExpression::NormalMatch,
+                               QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch() && (m.capturedEnd() == end || text.at(m.capturedEnd()) != QLatin1Char('"'))) {
+                out += m.captured().toLower();
+                copied = m.capturedEnd();
+                continue;
+            }
+            // Anything else is copied up to the start of the next piece.
+            qsizetype next = end;
+            const QChar c = text.at(copied);
+            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                qsizetype j = copied + 1;
+                while (j < end) {
+                    if (text.at(j) == c) {
+                        if (j + 1 < end && text.at(j + 1) == c) { j += 2; continue; }
+                        break;
+                    }
+                    ++j;
+                }
+                next = qMin(j + 1, end);
+            } else if (text.mid(copied, 2) == QLatin1String("--")) {
+                const qsizetype j = text.indexOf(QLatin1Char('\n'), copied);
+                next = j < 0 || j > end ? end : j;
+            } else if (text.mid(copied, 2) == QLatin1String("/*")) {
+                const qsizetype j = text.indexOf(QLatin1String("*/"), copied + 2);
+                next = j < 0 || j + 2 > end ? end : j + 2;
+            }
+            out += QStringView(text).mid(copied, next - copied);
+            copied = next;
+        }
+    };
+    forEachCodeRun(text, [&](qsizetype b, qsizetype e) {
+        gap(b);
+        out += QStringView(text).mid(b, e - b);
+        copied = e;
+    });
+    gap(text.size());
+    return out;
 }
 
 // "DELETE [owner.]table" without FROM.
@@ -362,7 +408,7 @@ bool DialectBridge::isBlock(const QString &sql)
 
 QString DialectBridge::rewriteStatement(const QString &sql)
 {
-    return rewriteToChar(mapCode(addDeleteFrom(sql), rewriteCode));
+    return foldQuotedNames(rewriteToChar(mapCode(addDeleteFrom(sql), rewriteCode)));
 }
 
 BridgedSql DialectBridge::toPostgres(const QString &sql)

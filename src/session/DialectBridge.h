@@ -27,6 +27,8 @@
 //   ... RETURNING a, b INTO :X, :Y
 //                               -> ... RETURNING a, b; the returned row fills
 //                                  the parameters X and Y
+//   "NAME" (quoted, in capitals) -> "name": the unquoted NAME to each server
+//                                  (the stand-in keeps names in small letters)
 //   SET ROLE r IDENTIFIED BY p  -> nothing is sent: stand-in roles carry no
 //                                  role passwords and the rights of the
 //                                  application role are inherited by the

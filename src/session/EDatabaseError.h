@@ -8,9 +8,10 @@ class QSqlError;
 
 // A failure of the database layer. message() is the server's own text (for
 // PostgreSQL the primary message as the server sent it, for example
-// `duplicate key value violates unique constraint "x"`), which is what the
-// error dialog hands to ORVEX.PKG_ERRO.MENSAGEM_ERRO. Failures of the layer
-// itself (unknown field, wrong state) carry the layer's own text.
+// `duplicate key value violates unique constraint "x"`); serverText() is the
+// whole report, which the error dialog hands to ORVEX.PKG_ERRO.MENSAGEM_ERRO
+// and offers for copying. Failures of the layer itself (unknown field, wrong
+// state) carry the layer's own text.
 class EDatabaseError : public std::exception {
 public:
     explicit EDatabaseError(const QString &message, const QString &sqlState = {},

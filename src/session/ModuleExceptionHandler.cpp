@@ -39,6 +39,19 @@ QString exceptionText(std::exception_ptr error)
     return {};
 }
 
+QString exceptionRawText(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const EDatabaseError &e) {
+        return e.serverText();
+    } catch (...) {
+        return exceptionText(std::current_exception());
+    }
+    return {};
+}
+
 void handleApplicationException(std::exception_ptr error)
 {
     if (handlerSlot()) {

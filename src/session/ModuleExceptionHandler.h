@@ -27,5 +27,7 @@ void runGuarded(Fn &&fn)
 }
 
 // Readable text of an error (the server's text for database errors).
-
 QString exceptionText(std::exception_ptr error);
+// Everything known of an error: for database errors the server's whole
+// report (message, detail, hint, context with the routine's stack).
+QString exceptionRawText(std::exception_ptr error);

@@ -2,6 +2,7 @@
 
 #include "DialectBridge.h"
 #include "EDatabaseError.h"
+#include "FieldNames.h"
 #include "SqlParameters.h"
 #include "TUpdateSQL.h"
 
@@ -266,11 +267,15 @@ void TQuery::Open()
         throw EDatabaseError(QStringLiteral("%1: Error creating cursor handle").arg(displayName()));
     }
     const QSqlRecord rec = q.record();
+    QStringList serverNames;
+    for (int i = 0; i < rec.count(); ++i)
+        serverNames << rec.fieldName(i);
+    const QStringList names = orvex::sql::resultFieldNames(serverNames, SQL.Text(), m.postgres);
     QList<std::tuple<QString, TFieldType, int>> defs;
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
         TFieldType t = TValueConvert::typeOf(QVariant(f.metaType()));
-        defs.append({f.name(), t, f.length() > 0 ? f.length() : 0});
+        defs.append({names[i], t, f.length() > 0 ? f.length() : 0});
     }
     setFields(defs);
     std::vector<Record> rows;

@@ -70,7 +70,6 @@ void TDataModule_Library::DataModuleCreate(const QString &hostDirectory)
 void TDataModule_Library::Database1AfterConnect(TSessionDatabase &database)
 {
     TQuery q(database.DatabaseName());
-    const QString password = ModuleSettings::rolePassword();
     QSqlDriver *driver = effectiveDriver(database.connection().driver());
     if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL) {
         // The stand-in grants the application role to its users instead of
@@ -83,6 +82,8 @@ void TDataModule_Library::Database1AfterConnect(TSessionDatabase &database)
                                                              "O usuário não tem o papel ORVEX_USER."));
         q.Close();
     } else {
+        // Read only here: the stand-in never needs it.
+        const QString password = ModuleSettings::rolePassword();
         if (password.contains(QLatin1Char('"')))
             throw EDatabaseError(QCoreApplication::translate("TDataModule_Library",
                                                              "A senha do papel ORVEX_USER não pode conter aspas."));

@@ -59,49 +59,55 @@ bool IsSqlIdentifier(const QString &name)
 
 namespace {
 
-void requireIdentifier(const QString &name)
+// Names and expressions come from the module's own code; a statement
+// separator or a comment marker in them is a fault of the caller.
+void requireFragment(const QString &text)
 {
-    if (!IsSqlIdentifier(name))
+    if (text.trimmed().isEmpty() || !IsSqlFragment(text))
         throw EDatabaseError(QCoreApplication::translate("U_RotinasLibrary", "Nome inválido no comando SQL: \"%1\".")
-                                 .arg(name));
+                                 .arg(text));
 }
 
-QVariant firstRowValue(TQuery &q, int field)
+QVariant firstRowValue(TQuery &q)
 {
     q.Open();
     if (q.IsEmpty())
         return {};
-    const QVariant v = q.Fields(field).Value();
+    const QVariant v = q.Fields(0).Value();
     return v.isNull() ? QVariant() : v;
 }
 
 } // namespace
 
+bool IsSqlFragment(const QString &text)
+{
+    return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1String("--"))
+           && !text.contains(QLatin1String("/*"));
+}
+
 QVariant BuscaConfig(const QString &coluna)
 {
-    requireIdentifier(coluna);
+    requireFragment(coluna);
     TQuery q;
     q.SQL.Add(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ORVEX.CONFIG_ORVEX"));
-    q.Open();
-    if (q.IsEmpty())
-        return {};
-    const QVariant v = q.FieldByName(coluna.section(QLatin1Char('.'), -1)).Value();
-    return v.isNull() ? QVariant() : v;
+    return firstRowValue(q);
 }
 
 QVariant BuscaValor(const QString &tabela, const QString &campo, const QString &campoChave,
                     const QVariant &chave, const QString &condicao)
 {
-    requireIdentifier(tabela);
-    requireIdentifier(campo);
-    requireIdentifier(campoChave);
+    requireFragment(tabela);
+    requireFragment(campo);
+    requireFragment(campoChave);
+    if (!condicao.isEmpty())
+        requireFragment(condicao);
     TQuery q;
     q.SQL.Add(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
               + campoChave + QStringLiteral(" = :1"));
     if (!condicao.isEmpty())
         q.SQL.Add(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
     q.ParamByName(QStringLiteral("1")).setAsString(TValueConvert::toString(chave, TValueConvert::typeOf(chave)));
-    return firstRowValue(q, 0);
+    return firstRowValue(q);
 }
 
 double ProximoSequencial(const QString &sequence)

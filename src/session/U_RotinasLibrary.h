@@ -24,14 +24,15 @@ QString UsuarioBanco();
 QVariant EmpresaAtual();
 QDateTime GetDataServidor();
 
-// One column of ORVEX.CONFIG_ORVEX; null when the table is empty or the
-// value is null. `coluna` is a column name from the module's own code.
+// One column or expression of ORVEX.CONFIG_ORVEX ("nvl(utiliza_rendimento,0)"),
+// read as the first column of the answer; null when the table is empty or
+// the value is null. `coluna` comes from the module's own code.
 QVariant BuscaConfig(const QString &coluna);
 
 // `campo` of the row of `tabela` whose `campoChave` equals `chave` (bound as
 // text), with an optional extra condition; null when there is no such row.
-// Table and column names, and the condition, come from the module's own
-// code, never from what a person typed; names are checked as identifiers.
+// Table, column (or expression) and condition come from the module's own
+// code, never from what a person typed; the value read is the first column.
 QVariant BuscaValor(const QString &tabela, const QString &campo, const QString &campoChave,
                     const QVariant &chave, const QString &condicao = QString());
 
@@ -72,3 +73,7 @@ QString UpperCaseAscii(const QString &text);
 // True for NAME, SCHEMA.NAME and OWNER.SCHEMA.NAME made of letters, digits,
 // "_", "$" and "#", starting with a letter or "_".
 bool IsSqlIdentifier(const QString &name);
+// False when a name or expression for a statement carries a statement
+// separator (;) or a comment marker (--, /*): the guard of BuscaConfig
+// and BuscaValor, whose names come from the module's own code.
+bool IsSqlFragment(const QString &text);

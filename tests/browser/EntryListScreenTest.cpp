@@ -1,9 +1,8 @@
 // The entry list screen on the stand-in's demo plant, driven by control name.
 #include "BrowserFixture.h"
 
-#include "browser/EstacaoPlaceholder.h"
 #include "browser/TBandedGrid.h"
-#include "browser/TDBLookupComboBox.h"
+#include "framework/TDBLookupComboBox.h"
 #include "browser/TF_PesagemDesossa.h"
 #include "browser/U_ControleParadaProducao.h"
 #include "session/ModalSeam.h"

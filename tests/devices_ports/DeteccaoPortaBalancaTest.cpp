@@ -2,7 +2,7 @@
 // the port found for the scale item on the stand-in.
 
 #include "AmbientePortas.h"
-#include "Simulador.h"
+#include "support/Simulador.h"
 
 #include "devices/Rotinas.h"
 #include "devices/TComPort.h"

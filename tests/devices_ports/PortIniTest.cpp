@@ -1,7 +1,7 @@
 // The serial settings cache PORT.INI in the module's temporary folder.
 
 #include "AmbientePortas.h"
-#include "Simulador.h"
+#include "support/Simulador.h"
 
 #include "devices/Rotinas.h"
 #include "devices/TComPort.h"

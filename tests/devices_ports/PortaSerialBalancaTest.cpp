@@ -3,7 +3,7 @@
 // the frame decoder.
 
 #include "AmbientePortas.h"
-#include "Simulador.h"
+#include "support/Simulador.h"
 
 #include "devices/Rotinas.h"
 #include "devices/TComDataPacket.h"

@@ -1,7 +1,7 @@
 // A network scale: the simulator as a TCP server on the loopback address.
 
 #include "AmbientePortas.h"
-#include "Simulador.h"
+#include "support/Simulador.h"
 
 #include "devices/Rotinas.h"
 #include "devices/TClientSocket.h"

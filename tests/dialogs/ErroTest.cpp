@@ -72,8 +72,8 @@ TEST(F_Erro, ErrorsEscapingAHandlerAreShownInTheServersWords)
     EXPECT_EQ(shown.visibleButtons, QStringList{QStringLiteral("SpeedButton1")});
     EXPECT_EQ(shown.buttonTexts, QStringList{QStringLiteral("&OK")});
     ASSERT_NE(F_Erro, nullptr);
-    EXPECT_EQ(F_Erro->sMensagemTecnica, exceptionText(erro));
-    EXPECT_TRUE(F_Erro->sMensagemTecnica.startsWith(QStringLiteral("ORA-20001: Lote 15")));
+    EXPECT_EQ(F_Erro->sMensagemTecnica, exceptionRawText(erro));
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.contains(QStringLiteral("ORA-20001: Lote 15")));
     EXPECT_FALSE(F_Erro->isVisible());
 }
 
@@ -84,7 +84,7 @@ TEST(F_Erro, CopyingTechnicalInformationPutsBothTextsOnTheClipboard)
     InstalaF_Erro();
     const std::exception_ptr erro =
         falhaDe(QStringLiteral("select pkg_erro.raise_application_error(-20002, 'Caixa sem etiqueta') from dual"));
-    const QString bruta = exceptionText(erro);
+    const QString bruta = exceptionRawText(erro);
     QApplication::clipboard()->clear();
 
     seam.script << TRecordingModalSeam::run([](QDialog *d) {
@@ -102,6 +102,65 @@ TEST(F_Erro, CopyingTechnicalInformationPutsBothTextsOnTheClipboard)
                              "****** Mensagem Técnica ******\n")
                   + bruta + QStringLiteral("\n"));
     EXPECT_FALSE(F_Erro->isVisible()) << "Enter on the memo closes the window";
+}
+
+TEST(F_Erro, TheServerGetsAndTheCopyKeepsTheWholeReport)
+{
+    DialogsFixture f;
+    f.db.exec(QStringLiteral(
+        "create function public.baixa_lote_teste(p_lote int) returns void language plpgsql as $$ "
+        "begin raise exception using message = 'ORA-20001: Lote ' || p_lote || ' já consumido', "
+        "detail = 'Saldo do lote: 0 kg', hint = 'Leia outro lote', errcode = 'P0001'; end $$"));
+    f.db.exec(QStringLiteral("create function public.pesa_caixa_teste(p_lote int) returns void language plpgsql as $$ "
+                             "begin perform public.baixa_lote_teste(p_lote); end $$"));
+    f.db.exec(QStringLiteral("create table public.caixa_teste (numero int constraint caixa_teste_pk primary key)"));
+    f.db.exec(QStringLiteral("grant select, insert on public.caixa_teste to public"));
+    f.db.exec(QStringLiteral("insert into public.caixa_teste values (7)"));
+
+    struct Caso {
+        QString sql;
+        QString exibida;      // the server's words for the whole report
+        QStringList linhas;   // what only the whole report carries
+    };
+    const QList<Caso> casos{
+        {QStringLiteral("select public.pesa_caixa_teste(15) from dual"), QStringLiteral("Lote 15 já consumido"),
+         {QStringLiteral("ORA-20001: Lote 15 já consumido"), QStringLiteral("DETAIL:  Saldo do lote: 0 kg"),
+          QStringLiteral("HINT:  Leia outro lote"), QStringLiteral("baixa_lote_teste"),
+          QStringLiteral("pesa_caixa_teste")}},
+        // The key's value is only in the detail line.
+        {QStringLiteral("insert into public.caixa_teste values (7)"),
+         QStringLiteral("Registro duplicado: já existe um registro em Caixa Teste com o mesmo Numero (7).\n"
+                        "Restrição: CAIXA_TESTE_PK"),
+         {QStringLiteral("duplicate key value"), QStringLiteral("DETAIL:  Key (numero)=(7) already exists.")}},
+    };
+    for (const Caso &c : casos) {
+        TRecordingModalSeam seam;
+        InstalaF_Erro();
+        std::exception_ptr erro;
+        try {
+            TQuery q;
+            q.SQL.Add(c.sql);
+            q.ExecSQL();
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        ASSERT_TRUE(erro) << c.sql.toStdString();
+        QString copia;
+        seam.script << TRecordingModalSeam::run([&](QDialog *d) {
+            QApplication::clipboard()->clear();
+            d->findChild<QAction *>(QStringLiteral("CopiarInformacoesTecnicas1"))->trigger();
+            copia = QApplication::clipboard()->text();
+        });
+        handleApplicationException(erro);
+
+        ASSERT_EQ(seam.messages.size(), 1) << c.sql.toStdString();
+        EXPECT_EQ(seam.messages[0].text, c.exibida);
+        for (const QString &linha : c.linhas) {
+            EXPECT_TRUE(F_Erro->sMensagemTecnica.contains(linha)) << linha.toStdString() << "\n"
+                                                                  << F_Erro->sMensagemTecnica.toStdString();
+            EXPECT_TRUE(copia.contains(linha)) << linha.toStdString();
+        }
+    }
 }
 
 TEST(F_Erro, AccountingErrorsShowTheInconsistenciesInsteadWhereverTheMarkerStands)

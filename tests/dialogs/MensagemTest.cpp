@@ -95,12 +95,18 @@ TEST(TF_MensagensPesagemDesossa, AnyCloseCancelsButOnlyCancelarWritesTheLog)
 {
     struct Caso {
         const char *como;
-        Seam::Step passo;
+        std::function<void(QDialog *)> acao;
         int logs;
     };
     const QList<Caso> casos{
-        {"Cancela&r", Seam::click(QStringLiteral("B_Cancelar")), 1},
-        {"window close button", Seam::closeWindow(), 0},
+        {"Cancela&r", [](QDialog *d) { Seam::clickButton(d, QStringLiteral("B_Cancelar")); }, 1},
+        {"window close button", [](QDialog *d) { d->close(); }, 0},
+        {"Esc",
+         [](QDialog *d) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(d->focusWidget() ? d->focusWidget() : d, &esc);
+         },
+         0},
     };
     for (const Caso &c : casos) {
         Seam seam;
@@ -109,10 +115,15 @@ TEST(TF_MensagensPesagemDesossa, AnyCloseCancelsButOnlyCancelarWritesTheLog)
         TF_MensagensPesagemDesossa form(Cancelou, [&] { ++logs; });
         form.Label1->setText(QStringLiteral("Peso acima do limite"));
         form.B_Continuar->hide();
-        seam.script << c.passo;
-        form.ShowModal();
+        bool fechou = false;
+        seam.script << Seam::run([&](QDialog *d) {
+            c.acao(d);
+            QCoreApplication::processEvents();
+            fechou = !d->isVisible();
+        });
+        EXPECT_EQ(form.ShowModal(), int(QDialog::Rejected)) << c.como;
 
-        EXPECT_FALSE(form.isVisible()) << c.como;
+        EXPECT_TRUE(fechou) << c.como << ": the dialog closes itself";
         EXPECT_TRUE(Cancelou) << c.como;
         EXPECT_EQ(logs, c.logs) << c.como;
         ASSERT_EQ(seam.messages.size(), 1);

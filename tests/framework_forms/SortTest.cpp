@@ -99,7 +99,7 @@ TEST_F(TitleSort, SortingTwiceKeepsOneOrderBy)
 
         EXPECT_EQ(linesContaining(query.SQL, QStringLiteral("/* Clausula ORDER BY */")), 1);
         EXPECT_EQ(linesContaining(query.SQL, QStringLiteral("ORDER BY ")), 2);   // the marker and the clause
-        EXPECT_EQ(query.SQL.Strings(query.SQL.Count() - 1), QStringLiteral("ORDER BY \"id\""));
+        EXPECT_EQ(query.SQL.Strings(query.SQL.Count() - 1), QStringLiteral("ORDER BY \"ID\""));
         EXPECT_EQ(linesContaining(query.SQL, QStringLiteral("/* Clausula WHERE */")), 1);
         if (c.withMarker)
             EXPECT_EQ(linesContaining(query.SQL, QStringLiteral("WHERE ID > 0")), 1) << "the condition stays";

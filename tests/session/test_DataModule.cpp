@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -80,8 +81,13 @@ TEST(LanguageDispatcher, SwitchesEveryOpenWindow)
 
 TEST(ToolkitTranslation, LoadedFromBesideTheHostWhenPresent)
 {
-    // The module-wide instance owns Data_Base; it steps aside while these are made.
+    // The module-wide instance owns Data_Base; it steps aside while these are
+    // made and is back for the other tests however this one ends.
     delete DataModule_Library;
+    const auto restore = qScopeGuard([] {
+        delete DataModule_Library;
+        DataModule_Library = new TDataModule_Library;
+    });
     QTemporaryDir empty;
     {
         TDataModule_Library without(nullptr, empty.path());
@@ -106,10 +112,6 @@ TEST(ToolkitTranslation, LoadedFromBesideTheHostWhenPresent)
     bad.close();
     EXPECT_TRUE(raised([&] { TDataModule_Library failing(nullptr, broken.path()); })
                     .startsWith(QStringLiteral("Não foi possível ler o arquivo de tradução")));
-
-    // The module-wide session is back for the other tests.
-    delete DataModule_Library;
-    DataModule_Library = new TDataModule_Library;
 }
 
 // The module opening a connection by itself (as the credential dialogs do).
@@ -163,16 +165,30 @@ TEST_F(OwnConnectionTest, DefaultCompanyNotANumberSetsCompanyOne)
     db.Close();
 }
 
-TEST_F(OwnConnectionTest, WithoutTheRolePasswordTheConnectionIsRefused)
+TEST_F(OwnConnectionTest, TheStandInNeverAsksForTheRolePassword)
 {
+    // No password anywhere, then only in a file others may read (which
+    // refuses it when it is read): on the stand-in it is never read.
     ScopedEnv noPassword("ORVEX_ROLE_PASSWORD", {}, false);
     QTemporaryDir dir;
-    ScopedEnv config("ORVEX_CONFIG", dir.filePath(QStringLiteral("none.ini")).toLocal8Bit());
+    const QString file = dir.filePath(QStringLiteral("pesagemdesossa.ini"));
+    ScopedEnv config("ORVEX_CONFIG", file.toLocal8Bit());
+    ASSERT_TRUE(raised([] { ModuleSettings::rolePassword(); }).startsWith(QStringLiteral("A senha do papel ORVEX_USER")));
     TSessionDatabase &db = *DataModule_Library->Database1;
-    db.Close();
-    db.Params = paramsFor(QStringLiteral("OPERADOR2"));
-    EXPECT_TRUE(raised([&] { db.Open(); }).startsWith(QStringLiteral("A senha do papel ORVEX_USER não está configurada")));
-    EXPECT_FALSE(db.Connected());
+    for (int round = 0; round < 2; ++round) {
+        db.Close();
+        db.Params = paramsFor(QStringLiteral("OPERADOR2"));
+        db.Open();
+        EXPECT_TRUE(db.Connected()) << round;
+        EXPECT_EQ(UsuarioBanco(), QStringLiteral("OPERADOR2"));
+        db.Close();
+        {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Database/RolePassword"), QStringLiteral("lido-por-outros"));
+        }
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    }
+    EXPECT_TRUE(raised([] { ModuleSettings::rolePassword(); }).contains(QStringLiteral("chmod 600")));
 }
 
 TEST_F(OwnConnectionTest, WrongLoginRaisesTheServerText)

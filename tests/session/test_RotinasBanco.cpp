@@ -81,18 +81,40 @@ TEST(RotinasBanco, BuscaValorKeyIsAlwaysBound)
                     .isNull());
 }
 
-TEST(RotinasBanco, NamesThatAreNoIdentifiersAreRefused)
+TEST(RotinasBanco, ExpressionsOfTheModulesOwnCallersAreRead)
 {
     SessionFixture s;
-    for (const QString &bad : {QStringLiteral("EMPRESA; drop table x"), QStringLiteral("1ABC"),
-                               QStringLiteral("A.B.C.D"), QString(), QStringLiteral("x--")}) {
+    // The station's set-up reads the yield flag as an expression.
+    s.hostExec(QStringLiteral("update orvex.config_orvex set utiliza_rendimento = 1"));
+    EXPECT_EQ(BuscaConfig(QStringLiteral("nvl(utiliza_rendimento,0)")).toInt(), 1);
+    s.hostExec(QStringLiteral("update orvex.config_orvex set utiliza_rendimento = null"));
+    const QVariant semValor = BuscaConfig(QStringLiteral("nvl(utiliza_rendimento,0)"));
+    EXPECT_FALSE(semValor.isNull());
+    EXPECT_EQ(semValor.toInt(), 0);
+    // An upper-cased column compared, as the label job does; the key stays bound.
+    EXPECT_EQ(BuscaValor(QStringLiteral("ORVEX_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA * 10"),
+                         QStringLiteral("UPPER(RAZAO_SOCIAL)"), QStringLiteral("FRIGORIFICO ORVEX FILIAL NORTE"),
+                         QStringLiteral("UPPER(RAZAO_SOCIAL) LIKE 'FRIG%'"))
+                  .toInt(),
+              20);
+}
+
+TEST(RotinasBanco, StatementSeparatorsAndCommentsAreRefused)
+{
+    SessionFixture s;
+    for (const QString &bad : {QStringLiteral("EMPRESA; drop table x"), QStringLiteral("x--"),
+                               QStringLiteral("a /* b */"), QString(), QStringLiteral("  ")}) {
         EXPECT_TRUE(raised([&] { BuscaValor(bad, QStringLiteral("A"), QStringLiteral("B"), 1); })
                         .startsWith(QStringLiteral("Nome inválido")))
             << bad.toStdString();
         EXPECT_TRUE(raised([&] { BuscaConfig(bad); }).startsWith(QStringLiteral("Nome inválido")))
             << bad.toStdString();
     }
-    // A name that is an identifier but no column is the server's error.
+    EXPECT_TRUE(raised([] {
+                    BuscaValor(QStringLiteral("ORVEX_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                               QStringLiteral("CODIGO_EMPRESA"), 2, QStringLiteral("1=1; delete orvex_fis.empresa"));
+                }).startsWith(QStringLiteral("Nome inválido")));
+    // A name that is no column is the server's error.
     EXPECT_FALSE(raised([] { BuscaConfig(QStringLiteral("NAO_EXISTE")); }).startsWith(QStringLiteral("Nome")));
 }
 

@@ -53,6 +53,15 @@ TEST(IsSqlIdentifier, Cases)
         EXPECT_FALSE(IsSqlIdentifier(QString::fromLatin1(bad))) << bad;
 }
 
+TEST(IsSqlFragment, RefusesOnlySeparatorsAndComments)
+{
+    for (const char *good : {"nvl(utiliza_rendimento,0)", "UPPER(A.DESCRICAO)", "a / b", "x - 1", "a*/"})
+        EXPECT_TRUE(IsSqlFragment(QString::fromLatin1(good))) << good;
+    // Even inside a quoted text: the guard does not parse.
+    for (const char *bad : {"a;", "a -- b", "a /* b", "x--", "'a;b'"})
+        EXPECT_FALSE(IsSqlFragment(QString::fromLatin1(bad))) << bad;
+}
+
 class NomeEstacaoTest : public ::testing::Test
 {
 protected:

@@ -45,10 +45,16 @@ TEST(DialectBridge, RewritesEachConstructOfAStatement)
         {"SELECT TO_CHAR(PESO, '999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''') X1 FROM T",
          "SELECT TRANSLATE(TO_CHAR(PESO, '999,990.00'), '.,', ',.') X1 FROM T"},
         {"RPAD(TRIM(TO_CHAR(\"PESO\", '99990.000', 'NLS_NUMERIC_CHARACTERS='',.''')), 10) AS X2",
-         "RPAD(TRIM(TO_CHAR(\"PESO\", '99990.000')), 10) AS X2"},
+         "RPAD(TRIM(TO_CHAR(\"peso\", '99990.000')), 10) AS X2"},
         {"to_char(x, f, 'NLS_NUMERIC_CHARACTERS=''.,''')",
          "TRANSLATE(TO_CHAR(x, TRANSLATE(f, 'DdGg', '..,,')), '.,', '.,')"},
         {"TO_CHAR(SYSDATE, 'DD/MM/YYYY')", "TO_CHAR(orvex_compat.sysdate(), 'DD/MM/YYYY')"},
+        // quoted names in capitals are the unquoted names; other quoted
+        // names, literals and comments stay as written
+        {"select user \"USER\", SYSDATE \"Data\", X \"X1\" from dual order by \"X1\"",
+         "select user \"user\", orvex_compat.sysdate() \"Data\", X \"x1\" from dual order by \"x1\""},
+        {"select 'a \"B\" c' t, \"A\"\"B\" q, \"x_1\" r -- \"C\"\n from t order by \"ID\"/* \"D\" */",
+         "select 'a \"B\" c' t, \"A\"\"B\" q, \"x_1\" r -- \"C\"\n from t order by \"id\"/* \"D\" */"},
         // parameters and the :: escape pass through untouched
         {"select a from t where b = :B and c = 'x::y'", "select a from t where b = :B and c = 'x::y'"},
     };

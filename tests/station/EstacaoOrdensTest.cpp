@@ -1,0 +1,296 @@
+// The weighing station on the demo plant: opening a weighing, the keys, the
+// order's totals and number, the grouped-lot search and the stop key.
+#include "support/StationFixture.h"
+
+#include "browser/TF_PesagemDesossa.h"
+#include "browser/U_ControleParadaProducao.h"
+#include "framework/TDBGrid.h"
+#include "framework/TDBLookupComboBox.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TRadioGroup.h"
+#include "session/TQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// Chooses an input form as the operator does (its handlers run).
+void escolheForma(StationFixture &s, int forma)
+{
+    QRadioButton *item = s.estacao->cxRadioGroup1->Buttons(forma);
+    ASSERT_TRUE(item->isEnabled());
+    item->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s.estacao->cxRadioGroup1->ItemIndex(), forma);
+}
+
+// Opens the weighing with F1 in the form "Balança".
+void abrePesagem(StationFixture &s)
+{
+    escolheForma(s, TF_PesagemDesossaDetalhe::feBalanca);
+    ASSERT_EQ(s.estacao->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
+    s.tecla(Qt::Key_F1);
+    ASSERT_EQ(s.estacao->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionEncerrar());
+    ASSERT_TRUE(s.estacao->Pesando);
+}
+
+double total(TF_PesagemDesossaDetalhe *e, const char *campo)
+{
+    return e->Q_Total.FieldByName(QString::fromLatin1(campo)).AsFloat();
+}
+
+} // namespace
+
+TEST(EstacaoTeclas, F2WhileOpenResetsF1ButKeepsWeighing)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    abrePesagem(s);
+    EXPECT_TRUE(e->b_Liga->isChecked());
+
+    s.tecla(Qt::Key_F2);
+    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
+    EXPECT_FALSE(e->b_Liga->isChecked());
+    EXPECT_TRUE(e->Pesando);
+    EXPECT_EQ(QApplication::focusWidget(), e->Edit3);
+
+    // With yield control the lot box takes Ctrl+F2.
+    s.tecla(Qt::Key_F1);
+    ASSERT_TRUE(e->Edit4->isEnabled());
+    s.tecla(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), e->Edit4);
+    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionEncerrar());
+}
+
+TEST(EstacaoTeclas, CtrlF2WithoutLotBoxActsAsF2)
+{
+    StationFixture s;
+    s.db.exec(QStringLiteral("update orvex.config_orvex set utiliza_rendimento = 0"));
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->utiliza_rendimento, 0);
+    EXPECT_FALSE(e->Edit4->isEnabled());
+    abrePesagem(s);
+
+    s.tecla(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
+    EXPECT_FALSE(e->b_Liga->isChecked());
+    EXPECT_TRUE(e->Pesando);
+    EXPECT_EQ(QApplication::focusWidget(), e->Edit3);
+}
+
+TEST(EstacaoTeclas, ClosedEntryRefusesF1AndLeavesOnlySair)
+{
+    StationFixture s;
+    s.db.exec(QStringLiteral("update orvex_pcp.parametros set utiliza_controle_producao = 0"));
+    TF_PesagemDesossaDetalhe *e = s.abrir(1004);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(TF_PesagemDesossaDetalhe::entrada(QStringLiteral("SITUACAO")).toString(), QStringLiteral("A"));
+    s.seam.messages.clear();
+
+    // Keys are dead on a closed entry.
+    for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F12})
+        s.tecla(key);
+    s.tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(s.mensagens().isEmpty());
+    EXPECT_FALSE(e->CheckBox2->isChecked());
+
+    // "Balança" enables F1 and presses it.
+    escolheForma(s, TF_PesagemDesossaDetalhe::feBalanca);
+    ASSERT_EQ(s.mensagens(), QStringList{TF_PesagemDesossaDetalhe::msgPesagemEncerrada()});
+    EXPECT_EQ(s.seam.messages[0].icon, QMessageBox::Warning);
+    EXPECT_FALSE(e->Pesando);
+    QStringList habilitados;
+    for (QAbstractButton *b : e->findChildren<QAbstractButton *>())
+        if (b->isEnabled() && b->isVisible())
+            habilitados << b->objectName();
+    EXPECT_EQ(habilitados, QStringList{QStringLiteral("B_Sair")});
+    EXPECT_TRUE(e->Edit3->isReadOnly());
+
+    // The F1 button is gone with the rest; its key still does nothing.
+    s.clica(QStringLiteral("SpeedButton10"));
+    s.tecla(Qt::Key_F1);
+    EXPECT_EQ(s.mensagens().size(), 1);
+}
+
+TEST(EstacaoOrdens, OrderWithoutWeighingsStartsAtOne)
+{
+    struct Caso {
+        int linha, ordem;
+        bool op, dia, qtdeProduto;
+    };
+    for (const Caso c : {Caso{3, 3001, false, false, false}, Caso{2, 2001, true, false, true}}) {
+        SCOPED_TRACE(c.ordem);
+        StationFixture s;
+        TF_PesagemDesossaDetalhe *e = s.abrir(c.ordem, c.linha);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->Q_Principal.IsEmpty());
+        EXPECT_EQ(e->numero_carcaca, 1);
+        EXPECT_EQ(e->Edit1->text(), QStringLiteral("1"));
+        EXPECT_FALSE(e->SpeedButton11->isEnabled());
+        EXPECT_TRUE(e->pnlTotalProduto.painel->isVisible());
+        EXPECT_EQ(e->pnlTotalOP.painel->isVisible(), c.op);
+        EXPECT_EQ(e->pnlTotalDIA.painel->isVisible(), c.dia);
+        EXPECT_EQ(e->pnlTotalProduto.txtQtdeRegistrada->isVisible(), c.qtdeProduto);
+        EXPECT_EQ(e->pnlDadosEspecie->isVisible(), c.linha != 3);
+        EXPECT_EQ(e->txtOrdemProducao->text(), e->ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString());
+    }
+}
+
+TEST(EstacaoOrdens, TotalsOfAKilogramOrderByOrderProductAndDay)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    // Planned pieces and weight, then registered, of the programme's orders.
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_OP"), 125);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_OP"), 6100);
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_OP"), 9);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_OP"), 558.149);
+    EXPECT_EQ(e->Q_Total.FieldByName(QStringLiteral("UNIDADE_REGISTRADA_OP")).AsString(), QStringLiteral("PC"));
+    // The order's product on this line.
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_PRODUTO"), 75);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 4500);
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_PRODUTO"), 2);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_PRODUTO"), 123.15);
+    EXPECT_DOUBLE_EQ(total(e, "RESTANTES"), 4376.85);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_RESTANTE_PRODUTO"), 4376.85);
+    // The day's programmed orders.
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_DIA"), 296.667);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_DIA"), 11800);
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_DIA"), 9);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_DIA"), 558.149);
+    // As shown.
+    EXPECT_EQ(e->pnlTotalProduto.txtQtdeRegistrada->text(), QStringLiteral("0002"));
+    EXPECT_EQ(e->pnlTotalProduto.txtPesoRegistrado->text(), QStringLiteral("123.15"));
+    EXPECT_EQ(e->pnlTotalProduto.txtPesoRestante->text(), QStringLiteral("4,376.85"));
+    EXPECT_EQ(e->pnlTotalDIA.txtPesoRegistrado->text(), QStringLiteral("558.15"));
+    EXPECT_EQ(e->pnlTotalOP.lblUnidadeRegistrado->text(), QStringLiteral("KG"));
+    EXPECT_TRUE(e->pnlTotalDIA.painel->isVisible());
+    EXPECT_EQ(e->Edit1->text(), QStringLiteral("3"));
+    EXPECT_TRUE(e->SpeedButton11->isEnabled());
+}
+
+TEST(EstacaoOrdens, TotalsOfAPieceOrderAndAProductWithoutGrossWeight)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1002);
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_PRODUTO"), 40);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 800);
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_PRODUTO"), 2);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_PRODUTO"), 40.15);
+    EXPECT_DOUBLE_EQ(total(e, "RESTANTES"), 759.85);
+    EXPECT_EQ(e->Q_Total.FieldByName(QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")).AsString(), QStringLiteral("UN"));
+
+    // A gross weight of 0 counts as none (1 kg a piece), like a missing one.
+    s.db.exec(QStringLiteral("update orvex_ven.produto set peso_bruto = 0 where codigo_produto = 1003"));
+    e->AtualizaGrids();
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_PRODUTO"), 40);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 40);
+    s.db.exec(QStringLiteral("update orvex_ven.produto set peso_bruto = 0 where codigo_produto = 1001"));
+    e->AtualizaGrids();
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_OP"), 3000 + 40 + 1500 + 800);
+}
+
+TEST(EstacaoOrdens, ChoosingAnotherOrderRefreshesNumberAndGrid)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    e->Edit3->setText(QStringLiteral("1001"));
+    // 1002 is chosen in the station; the grid and number follow it.
+    const int i = e->cmbOrdemProducao->findData(1002);
+    ASSERT_GE(i, 0);
+    e->cmbOrdemProducao->setCurrentIndex(i);
+    emit e->cmbOrdemProducao->activated(i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1002);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 800);
+    EXPECT_EQ(e->Q_Principal.RecordCount(), 2);
+    EXPECT_EQ(e->Q_Principal.FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger(), 1002);
+    EXPECT_TRUE(e->Edit3->text().isEmpty());
+}
+
+TEST(EstacaoOrdens, GridOfWeighingsNewestFirstWithFormats)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Q_Principal.RecordCount(), 2);
+    auto *modelo = e->DBGrid1->model();
+    EXPECT_EQ(modelo->index(0, 2).data().toString(), QStringLiteral("0002"));
+    EXPECT_EQ(modelo->index(1, 2).data().toString(), QStringLiteral("0001"));
+    EXPECT_TRUE(modelo->index(0, 3).data().toString().contains(QLatin1Char('.')));
+    EXPECT_EQ(modelo->headerData(8, Qt::Horizontal).toString(), TF_PesagemDesossaDetalhe::tituloEtiquetaRastreabilidade());
+    EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Produto"));
+    EXPECT_TRUE(e->DBGrid1->isColumnHidden(9));
+}
+
+TEST(EstacaoOrdens, GroupedLotSearchOnlyForANumericProduct)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    e->btnOp->show();
+    QStringList etiquetas;
+    s.seam.onDialog = [&](QDialog *) {
+        TQuery *q = F_PesquisaGlobal5->Query;
+        for (q->First(); !q->Eof(); q->Next())
+            etiquetas << q->FieldByName(QStringLiteral("Etiqueta")).AsString();
+        return int(q->Locate(QStringLiteral("Etiqueta"), QStringLiteral("OP00000030100002002")) ? QDialog::Accepted
+                                                                                               : QDialog::Rejected);
+    };
+    s.seam.messages.clear();
+    for (const QString &texto : {QStringLiteral("20'02"), QStringLiteral("ABC"), QStringLiteral("2002 OR 1=1")}) {
+        e->Edit3->setText(texto);
+        s.clica(QStringLiteral("btnOp"));
+    }
+    EXPECT_TRUE(s.seam.dialogs.isEmpty());
+    EXPECT_TRUE(s.mensagens().isEmpty());
+
+    e->Edit3->clear();
+    s.clica(QStringLiteral("btnOp"));
+    EXPECT_EQ(s.mensagens(), QStringList{TF_PesagemDesossaDetalhe::msgSemProduto()});
+
+    e->Edit3->setText(QStringLiteral("2002"));
+    s.clica(QStringLiteral("btnOp"));
+    ASSERT_EQ(s.seam.dialogs.size(), 1);
+    EXPECT_TRUE(etiquetas.contains(QStringLiteral("OP00000030100002002")));
+    EXPECT_EQ(e->Edit6->text(), QStringLiteral("OP00000030100002002"));
+}
+
+TEST(EstacaoParada, AltF12ClosesTheWeighingAndStopsTheProgramme)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->pnlParar->isVisible());
+    abrePesagem(s);
+    const int antes = s.db.value(QStringLiteral("select count(*) from orvex_pcp.controle_parada_producao")).toInt();
+
+    s.tecla(Qt::Key_F12, Qt::AltModifier);
+    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
+    EXPECT_FALSE(e->Pesando);
+    EXPECT_FALSE(e->b_Liga->isChecked());
+    EXPECT_DOUBLE_EQ(s.lista->F_ControleParadaProducao->vIdTabelaPCP, 101);
+    EXPECT_EQ(s.db.value(QStringLiteral("select count(*) from orvex_pcp.controle_parada_producao")).toInt(), antes + 1);
+    EXPECT_EQ(s.db.value(QStringLiteral("select id_tabela_pcp from orvex_pcp.controle_parada_producao"
+                                        " order by id_controle_parada_producao desc limit 1"))
+                  .toInt(),
+              101);
+    // F12 alone toggles the label box instead.
+    s.tecla(Qt::Key_F12);
+    EXPECT_TRUE(e->CheckBox2->isChecked());
+}
