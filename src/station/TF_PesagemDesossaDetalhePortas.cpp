@@ -22,7 +22,7 @@ TSQLLines portasBalanca()
 {
     return {
         QStringLiteral("SELECT X.PORTA, MIN(X.ID_PARAMETRO_BALANCA_ITEM) ID_PARAMETRO_BALANCA_ITEM"),
-        QStringLiteral("  FROM (SELECT NVL(I.PORTA, CASE WHEN I.IP_PORTA IS NOT NULL"),
+        QStringLiteral("  FROM (SELECT COALESCE(I.PORTA, CASE WHEN I.IP_PORTA IS NOT NULL"),
         QStringLiteral("                                 THEN I.IP || ':' || I.IP_PORTA END) PORTA,"),
         QStringLiteral("               I.ID_PARAMETRO_BALANCA_ITEM"),
         QStringLiteral("          FROM ORVEX_PCP.PARAMETRO_BALANCA_ITEM I"),
