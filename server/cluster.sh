@@ -102,6 +102,8 @@ cluster_start() {
     fi
     cluster_load_secrets
     export PGPASSFILE="$ORVEX_PGPASS"
+    # The server reads the password file too, for its connections to itself.
+    if [ "$(id -u)" -eq 0 ]; then chown "$ORVEX_PG_OWNER" "$ORVEX_PGPASS"; fi
     if cluster_running; then
         return 0
     fi

@@ -1,6 +1,12 @@
 -- Extensions, the schemas of the plant's ERP and what the stand-in adds so
 -- that statements written for the plant's server run here unchanged.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- A second connection of the server to itself, for the few writes that must
+-- outlive the caller's transaction; only the stand-in's own routines use it.
+CREATE SCHEMA orvex_dblink;
+CREATE EXTENSION IF NOT EXISTS dblink SCHEMA orvex_dblink;
+REVOKE ALL ON SCHEMA orvex_dblink FROM PUBLIC;
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA orvex_dblink FROM PUBLIC;
 
 CREATE SCHEMA orvex;
 CREATE SCHEMA orvex_pcp;
@@ -39,6 +45,28 @@ CREATE FUNCTION orvex_compat.date_minus_days(d timestamp, n integer) RETURNS tim
 LANGUAGE sql IMMUTABLE AS $$ SELECT d - n * interval '1 day' $$;
 CREATE OPERATOR orvex_compat.+ (LEFTARG = timestamp, RIGHTARG = integer, FUNCTION = orvex_compat.date_plus_days);
 CREATE OPERATOR orvex_compat.- (LEFTARG = timestamp, RIGHTARG = integer, FUNCTION = orvex_compat.date_minus_days);
+
+-- Text concatenation as the plant's server does it: a null operand counts as
+-- empty text, so 'x' || NULL is 'x'; the result is null only when it is empty
+-- (that server has no empty text). Sessions find these operators before
+-- pg_catalog's, which they shadow for the same operand types; the bodies call
+-- textcat directly and take each operand once, so they inline into the
+-- statement whatever its search path.
+CREATE FUNCTION orvex_compat.concatenar(a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT NULLIF(pg_catalog.textcat(COALESCE(a, ''), COALESCE(b, '')), '')
+$$;
+CREATE FUNCTION orvex_compat.concatenar(a anynonarray, b text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+    SELECT NULLIF(pg_catalog.textcat(COALESCE(a::text, ''), COALESCE(b, '')), '')
+$$;
+CREATE FUNCTION orvex_compat.concatenar(a text, b anynonarray) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+    SELECT NULLIF(pg_catalog.textcat(COALESCE(a, ''), COALESCE(b::text, '')), '')
+$$;
+CREATE OPERATOR orvex_compat.|| (LEFTARG = text, RIGHTARG = text, FUNCTION = orvex_compat.concatenar);
+CREATE OPERATOR orvex_compat.|| (LEFTARG = anynonarray, RIGHTARG = text, FUNCTION = orvex_compat.concatenar);
+CREATE OPERATOR orvex_compat.|| (LEFTARG = text, RIGHTARG = anynonarray, FUNCTION = orvex_compat.concatenar);
 
 -- Every session of the plant's users reads the server clock and date arithmetic.
 GRANT USAGE ON SCHEMA orvex_compat TO PUBLIC;

@@ -83,16 +83,47 @@ CREATE TABLE ORVEX_FIS.EMPRESA (
 );
 COMMENT ON TABLE ORVEX_FIS.EMPRESA IS 'Companies of the group: name, federal inspection number (SIF) and logo';
 
--- Inconsistencies of a refused on-line accounting posting, kept until shown.
-CREATE TABLE ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO (
+-- Inconsistencies of refused on-line accounting postings, kept until shown.
+-- Each row belongs to the session that recorded it (SESSAO, filled by the
+-- server); sessions reach the rows only through the view below, which shows
+-- and clears the session's own, so one station's error window never lists or
+-- deletes another's.
+CREATE TABLE ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO (
     CODIGO_EMPRESA  numeric(10),
     DATA            timestamp(0),
     CHAVE           varchar(100),
     ESPECIE         varchar(20),
     DOCUMENTO       varchar(50),
-    DESCRICAO_ERRO  varchar(4000)
+    DESCRICAO_ERRO  varchar(4000),
+    SESSAO          integer NOT NULL DEFAULT pg_backend_pid()
 );
-COMMENT ON TABLE ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO IS 'Inconsistencies of a refused on-line accounting posting';
+COMMENT ON TABLE ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO IS 'Inconsistencies of refused on-line accounting postings, by session';
+CREATE INDEX INCONSISTENCIA_CONTAB_SESSAO_IX ON ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO (SESSAO);
+
+CREATE VIEW ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO WITH (security_barrier) AS
+SELECT I.CODIGO_EMPRESA, I.DATA, I.CHAVE, I.ESPECIE, I.DOCUMENTO, I.DESCRICAO_ERRO
+  FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO I
+ WHERE I.SESSAO = pg_backend_pid()
+  WITH LOCAL CHECK OPTION;
+COMMENT ON VIEW ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO IS 'Inconsistencies of a refused on-line accounting posting of this session';
+
+-- Inconsistencies queued by an on-line posting that is still running, by
+-- session, in their order. The posting's own transaction is rolled back when
+-- it is refused, so the queue is written outside it (see
+-- PKG_INCONSISTENCIA_CONTABIL) and carries the session's id explicitly.
+CREATE TABLE ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE (
+    ORDEM           bigint GENERATED ALWAYS AS IDENTITY,
+    SESSAO          integer NOT NULL,
+    CODIGO_EMPRESA  numeric(10),
+    DATA            timestamp(0),
+    CHAVE           varchar(100),
+    ESPECIE         varchar(20),
+    DOCUMENTO       varchar(50),
+    DESCRICAO_ERRO  varchar(4000),
+    CONSTRAINT INCONSISTENCIA_PENDENTE_PK PRIMARY KEY (ORDEM)
+);
+COMMENT ON TABLE ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE IS 'Accounting inconsistencies queued by each session until recorded or cleared';
+CREATE INDEX INCONSISTENCIA_PENDENTE_SESSAO_IX ON ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE (SESSAO, ORDEM);
 
 -- ================================================================= ORVEX_MAT
 
@@ -178,3 +209,7 @@ GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA ORVEX TO "ORVEX_USER";
 GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA ORVEX_FIS TO "ORVEX_USER";
 GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA ORVEX_MAT TO "ORVEX_USER";
 GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA ORVEX_RH TO "ORVEX_USER";
+-- Accounting inconsistencies: the session's own rows through the view and the
+-- package's routines only.
+REVOKE ALL ON ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO FROM "ORVEX_USER";
+REVOKE ALL ON ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE FROM "ORVEX_USER";

@@ -333,26 +333,52 @@ LANGUAGE sql STABLE SET search_path = pg_catalog, orvex_compat AS $$
 $$;
 
 -- ================================================ PKG_INCONSISTENCIA_CONTABIL
+-- The queue of a posting must survive the rollback of that posting, as the
+-- package's session state does on the plant's server: it is written through a
+-- connection of the server to itself (dblink), which commits on its own. That
+-- connection logs in as the owner of these routines with the cluster's
+-- password file, which the cluster keeps beside its data folder.
+
+-- A value for a libpq connection string, quoted.
+CREATE FUNCTION orvex_dblink.valor_conexao(p_valor text) RETURNS text
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
+    SELECT '''' || replace(replace(p_valor, '\', '\\'), '''', '\''') || ''''
+$$;
+
+-- Connection string of a second connection to this database over the
+-- server's socket, as the current user (the routines' owner when called from
+-- them), without any secret in it.
+CREATE FUNCTION orvex_dblink.conexao_propria() RETURNS text
+LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+    SELECT 'host=' || orvex_dblink.valor_conexao(btrim(split_part(current_setting('unix_socket_directories'), ',', 1)))
+        || ' port=' || current_setting('port')
+        || ' dbname=' || orvex_dblink.valor_conexao(current_database())
+        || ' user=' || orvex_dblink.valor_conexao(current_user)
+        || ' passfile=' || orvex_dblink.valor_conexao(
+               regexp_replace(current_setting('data_directory'), '/+[^/]+/*$', '') || '/pgpass')
+        || ' application_name=orvex_contabil'
+$$;
+REVOKE EXECUTE ON FUNCTION orvex_dblink.valor_conexao(text), orvex_dblink.conexao_propria() FROM PUBLIC;
 
 -- Queues an inconsistency of the on-line posting being made; it stays with
 -- the session until recorded (GRAVA_INCONSISTENCIA) or cleared
--- (ZERA_INCONSISTENCIA). Company and date default to the session's.
+-- (ZERA_INCONSISTENCIA), also when the posting is rolled back. Company and
+-- date default to the session's. Rows of sessions that are gone are dropped.
 CREATE FUNCTION pkg_inconsistencia_contabil.registra_inconsistencia(
     p_codigo_empresa numeric, p_data timestamp, p_chave varchar, p_especie varchar,
     p_documento varchar, p_descricao_erro varchar) RETURNS void
-LANGUAGE plpgsql SET search_path = pg_catalog, orvex_compat AS $$
-DECLARE
-    v_pendentes jsonb := COALESCE(NULLIF(current_setting('pkg_inconsistencia_contabil.v_pendentes', true), '')::jsonb,
-                                  '[]'::jsonb);
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, orvex_compat AS $$
 BEGIN
-    v_pendentes := v_pendentes || jsonb_build_array(jsonb_build_object(
-        'codigo_empresa', COALESCE(p_codigo_empresa, pkg_orvex.get_empresa()),
-        'data', COALESCE(p_data, orvex_compat.sysdate()),
-        'chave', p_chave,
-        'especie', p_especie,
-        'documento', p_documento,
-        'descricao_erro', p_descricao_erro));
-    PERFORM set_config('pkg_inconsistencia_contabil.v_pendentes', v_pendentes::text, false);
+    PERFORM orvex_dblink.dblink_exec(orvex_dblink.conexao_propria(), format(
+        'INSERT INTO ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE'
+        ' (SESSAO, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)'
+        ' VALUES (%s, %L::numeric, %L::timestamp, %L, %L, %L, %L);'
+        ' DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE P'
+        '  WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity A WHERE A.pid = P.SESSAO)',
+        pg_backend_pid(),
+        COALESCE(p_codigo_empresa, pkg_orvex.get_empresa()),
+        to_char(COALESCE(p_data, orvex_compat.sysdate()), 'YYYY-MM-DD HH24:MI:SS'),
+        p_chave, p_especie, p_documento, p_descricao_erro));
 END
 $$;
 
@@ -366,30 +392,28 @@ BEGIN
 END
 $$;
 
--- Records the session's queued inconsistencies as rows of
+-- Records the session's queued inconsistencies as the session's rows of
 -- ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO, in the order they were queued.
+-- Rows left by sessions that are gone are dropped.
 CREATE FUNCTION pkg_inconsistencia_contabil.grava_inconsistencia() RETURNS void
-LANGUAGE plpgsql SET search_path = pg_catalog, orvex_compat AS $$
-DECLARE
-    v_pendentes jsonb := COALESCE(NULLIF(current_setting('pkg_inconsistencia_contabil.v_pendentes', true), '')::jsonb,
-                                  '[]'::jsonb);
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, orvex_compat AS $$
 BEGIN
-    INSERT INTO ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO
-        (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)
-    SELECT X.codigo_empresa, X.data, X.chave, X.especie, X.documento, X.descricao_erro
-      FROM jsonb_array_elements(v_pendentes) WITH ORDINALITY AS E(item, ord)
-     CROSS JOIN LATERAL jsonb_to_record(E.item) AS X(codigo_empresa numeric, data timestamp,
-                                                     chave varchar, especie varchar,
-                                                     documento varchar, descricao_erro varchar)
-     ORDER BY E.ord;
+    DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO I
+     WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity A WHERE A.pid = I.SESSAO);
+    INSERT INTO ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO
+        (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, SESSAO)
+    SELECT P.CODIGO_EMPRESA, P.DATA, P.CHAVE, P.ESPECIE, P.DOCUMENTO, P.DESCRICAO_ERRO, P.SESSAO
+      FROM ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE P
+     WHERE P.SESSAO = pg_backend_pid()
+     ORDER BY P.ORDEM;
 END
 $$;
 
 -- Forgets the session's queued inconsistencies.
 CREATE FUNCTION pkg_inconsistencia_contabil.zera_inconsistencia() RETURNS void
-LANGUAGE plpgsql SET search_path = pg_catalog, orvex_compat AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, orvex_compat AS $$
 BEGIN
-    PERFORM set_config('pkg_inconsistencia_contabil.v_pendentes', '', false);
+    DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE WHERE SESSAO = pg_backend_pid();
 END
 $$;
 

@@ -336,20 +336,17 @@ $$;
 
 -- ============================================= PKG_REGRA_QUARTEIO_AUTOMATICO
 
--- 1 when the product (its code; a product sequence number is also taken when
--- no product has that code) has an active automatic quartering rule, else 0.
+-- 1 when the product with this code has an active automatic quartering
+-- rule, else 0 (also for a code no product has).
 CREATE FUNCTION pkg_regra_quarteio_automatico.produto_quarteio_automatico(p_produto numeric)
 RETURNS numeric
 LANGUAGE sql STABLE SET search_path = pg_catalog, orvex_compat AS $$
     SELECT CASE WHEN EXISTS (
                SELECT 1
                  FROM ORVEX_PCP.REGRA_QUARTEIO_AUTOMATICO R
+                 JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO
                 WHERE R.ATIVO = 1
-                  AND R.SEQUENCIAL_PRODUTO = COALESCE(
-                        (SELECT P.SEQUENCIAL_PRODUTO FROM ORVEX_VEN.PRODUTO P
-                          WHERE P.CODIGO_PRODUTO = p_produto),
-                        (SELECT P.SEQUENCIAL_PRODUTO FROM ORVEX_VEN.PRODUTO P
-                          WHERE P.SEQUENCIAL_PRODUTO = p_produto)))
+                  AND P.CODIGO_PRODUTO = p_produto)
            THEN 1 ELSE 0 END::numeric
 $$;
 
@@ -383,6 +380,15 @@ BEGIN
     IF v_q.DATA_ESTORNO IS NOT NULL THEN
         PERFORM pkg_erro.raise_application_error(20132,
             'Quarteio ' || p_id_quarteio || ' já foi estornado!');
+    END IF;
+    -- The lot of the piece quartered at the station comes into stock here,
+    -- once; the weighing that follows takes it out again.
+    IF v_q.ID_LOTE_ENTRADA IS NOT NULL
+       AND EXISTS (SELECT 1 FROM ORVEX_PCP.LOTE_ENTRADA L WHERE L.ID_LOTE_ENTRADA = v_q.ID_LOTE_ENTRADA)
+       AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C
+                        WHERE C.ID_LOTE_ENTRADA = v_q.ID_LOTE_ENTRADA AND C.OPERACAO = 'E') THEN
+        PERFORM pkg_conta_corrente_lote.incluir(v_q.ID_LOTE_ENTRADA, 'E', NULL,
+                                                'Quarteio ' || p_id_quarteio);
     END IF;
     IF COALESCE(p_id_registro_abate, 0) = 0 OR COALESCE(p_banda, 0) NOT IN (1, 2) THEN
         RETURN;
@@ -449,7 +455,10 @@ $$;
 -- Undoes the automatic quartering of a carcass side: its live rows of origin
 -- 'A' are marked reversed and their lots, with their stock movements, are
 -- removed. A piece whose lot has already been used (weighed, shipped,
--- cancelled) refuses the whole reversal.
+-- cancelled) refuses the whole reversal. The lot of the station's own
+-- quartering of the side, once the station has reversed that row and its
+-- weighing, is removed with its entry too, so that reading the carcass label
+-- again makes one new lot and not a second one.
 CREATE FUNCTION pkg_quarteio.estornar_quarteio_automatico(p_id_registro_abate numeric,
                                                           p_banda numeric)
 RETURNS void
@@ -484,6 +493,27 @@ BEGIN
             DELETE FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = v_q.ID_LOTE_ENTRADA;
         END IF;
     END LOOP;
+
+    FOR v_q IN
+        SELECT DISTINCT Q.ID_LOTE_ENTRADA
+          FROM ORVEX_PCP.QUARTEIO Q
+          JOIN ORVEX_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
+         WHERE Q.ID_REGISTRO_ABATE = p_id_registro_abate
+           AND Q.BANDA = p_banda
+           AND COALESCE(Q.ORIGEM, 'D') NOT IN ('H', 'A', 'P')
+           AND Q.DATA_ESTORNO IS NOT NULL
+           AND L.ORIGEM = 'QA'
+           AND COALESCE(L.EXPEDIDO, 0) = 0
+           AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PESAGEM_DESOSSA P
+                            WHERE P.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA)
+           AND NOT EXISTS (SELECT 1 FROM ORVEX_PCP.QUARTEIO V
+                            WHERE V.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA
+                              AND V.DATA_ESTORNO IS NULL)
+    LOOP
+        DELETE FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO
+         WHERE ID_LOTE_ENTRADA = v_q.ID_LOTE_ENTRADA AND ID_PESAGEM_DESOSSA IS NULL;
+        DELETE FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = v_q.ID_LOTE_ENTRADA;
+    END LOOP;
 END
 $$;
 
@@ -491,18 +521,27 @@ $$;
 
 -- Dismantles a pallet: its boxes leave it and the pallet is stamped with the
 -- date and user. The second argument says who dismantles (1: the production
--- floor, when a box is used).
+-- floor, when a box is used). A pallet already dismantled stays as it is.
 CREATE FUNCTION pkg_pallet.desmontar_pallet(p_id_pallet numeric, p_origem numeric)
 RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, orvex_compat AS $$
+DECLARE
+    v_desmontagem timestamp(0);
 BEGIN
-    UPDATE ORVEX_PCP.PALLET
-       SET DATA_DESMONTAGEM = sysdate(), USUARIO_DESMONTAGEM = upper(session_user)
-     WHERE ID_PALLET = p_id_pallet;
+    SELECT DATA_DESMONTAGEM INTO v_desmontagem
+      FROM ORVEX_PCP.PALLET
+     WHERE ID_PALLET = p_id_pallet
+       FOR UPDATE;
     IF NOT FOUND THEN
         PERFORM pkg_erro.raise_application_error(20141,
             'Pallet ' || COALESCE(p_id_pallet::text, '') || ' não encontrado!');
     END IF;
+    IF v_desmontagem IS NOT NULL THEN
+        RETURN;
+    END IF;
+    UPDATE ORVEX_PCP.PALLET
+       SET DATA_DESMONTAGEM = sysdate(), USUARIO_DESMONTAGEM = upper(session_user)
+     WHERE ID_PALLET = p_id_pallet;
     UPDATE ORVEX_PCP.LOTE_ENTRADA SET ID_PALLET = NULL WHERE ID_PALLET = p_id_pallet;
 END
 $$;

@@ -204,6 +204,11 @@ SELECT V.ID, V.ORDEM, V.NUMERO, V.PESO, V.PRODUTO, V.ESPECIE, V.TIPIFICACAO,
   ) AS V (ID, ORDEM, NUMERO, PESO, PRODUTO, ESPECIE, TIPIFICACAO, QUALIDADE, LOTE, MINUTOS,
           USUARIO, FORMA, LOTE_ENTRADA, REGISTRO, ETIQUETA, BANDA, TARA_GANCHEIRA, TARA_CARRETILHA);
 
+-- The side record the station writes after each weighing (carcass pieces only).
+SELECT pkg_pesagem_desossa.inserir_registro_capote(P.ID_PESAGEM_DESOSSA)
+  FROM ORVEX_PEC.PESAGEM_DESOSSA P
+ ORDER BY P.ID_PESAGEM_DESOSSA;
+
 -- Stock account: the entry of every box read by the demo, and the
 -- movements of today's weighings (the weighed product in, the lot read out)
 -- where the database's weighing trigger did not make them already.

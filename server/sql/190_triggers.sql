@@ -98,7 +98,9 @@ CREATE TRIGGER ITEM_RECEPCAO_PRODUTO_AU
 -- A deboning weighing moves the stock: the weighed product comes in ('E',
 -- in the production store of the order's line) and the lot it was weighed
 -- from, when there is one, goes out ('S'). Both movements carry the weighing
--- id and the weighing points to them.
+-- id and the weighing points to them. A lot goes out once: not when it is no
+-- longer in stock (cancelled, consumed by the station or shipped), nor when
+-- another weighing already took it out (a box weighed as several pieces).
 CREATE FUNCTION pkg_pesagem_desossa.trg_movimentar_estoque() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, orvex_compat AS $$
 DECLARE
@@ -130,8 +132,15 @@ BEGIN
     RETURNING ID_CONTA_CORRENTE_PRODUTO INTO v_entrada;
 
     IF NEW.ID_LOTE_ENTRADA IS NOT NULL THEN
-        SELECT * INTO v_lote FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = NEW.ID_LOTE_ENTRADA;
-        IF FOUND THEN
+        -- Two stations weighing the same box wait for each other.
+        SELECT * INTO v_lote FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = NEW.ID_LOTE_ENTRADA FOR UPDATE;
+        IF FOUND
+           AND COALESCE(v_lote.CANCELADO, 0) = 0
+           AND COALESCE(v_lote.EXPEDIDO, 0) = 0
+           AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C
+                            WHERE C.ID_LOTE_ENTRADA = NEW.ID_LOTE_ENTRADA
+                              AND C.OPERACAO = 'S'
+                              AND C.ID_PESAGEM_DESOSSA IS NOT NULL) THEN
             INSERT INTO ORVEX_VEN.CONTA_CORRENTE_PRODUTO
                    (DATA_MOVIMENTO, OPERACAO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, SEQUENCIAL_PRODUTO,
                     ID_LOTE_ENTRADA, ID_PESAGEM_DESOSSA, NUMERO_CAIXA, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,

@@ -4,6 +4,10 @@
 #include "framework/TDataSetTableModel.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/report/TDisplayFormat.h"
+#include "dialogs/U_Erro.h"
+#include "session/ModuleExceptionHandler.h"
+#include "session/TQuery.h"
+#include "session/TDatabase.h"
 #include "session/TsiLangDispatcher.h"
 #include "session/U_DataModule_Library.h"
 #include "session/U_RotinasLibrary.h"
@@ -12,6 +16,8 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QToolButton>
 
 namespace {
@@ -22,10 +28,11 @@ const QString kLonga = QStringLiteral("Conta contábil de estoque sem vínculo c
 class InconsistenciaTest : public ReportsFixture
 {
 protected:
-    // Three inconsistencies of company 1, inserted out of order.
+    // Three inconsistencies of company 1, inserted out of order by the host's
+    // session (each session sees only its own).
     void gravaInconsistencias()
     {
-        db.exec(QStringLiteral(
+        hostExec(QStringLiteral(
                     "INSERT INTO ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"
                     " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES"
                     " (1, '2024-03-05 10:00', 'CHV-1', 'NF', 'DOC-1', 'Histórico padrão inexistente'),"
@@ -99,6 +106,63 @@ TEST_F(InconsistenciaTest, ReopenedAfterTheRowsWereRecordedAndShown)
     f.ShowModal();
     ASSERT_EQ(seam.dialogs.size(), 1);
     EXPECT_EQ(seam.dialogs[0].windowTitle, QStringLiteral("Inconsistências Contábeis"));
+}
+
+TEST_F(InconsistenciaTest, RefusedPostingShowsItsOwnInconsistenciesAfterTheRollback)
+{
+    // Another station's refused posting, recorded and not cleared yet.
+    QSqlDatabase outra = db.connectAs(QStringLiteral("inconsistencia_outra"), QStringLiteral("OPERADOR2"),
+                                      orvex::test::StandIn::password(QStringLiteral("OPERADOR2")));
+    ASSERT_TRUE(outra.isOpen()) << outra.lastError().text().toStdString();
+    QSqlQuery(outra).exec(QStringLiteral(
+        "SELECT pkg_inconsistencia_contabil.registra_inconsistencia(1, NULL, 'OUTRA', 'NF', 'D-9', 'Outra estação')"));
+    QSqlQuery(outra).exec(QStringLiteral("SELECT pkg_inconsistencia_contabil.grava_inconsistencia()"));
+
+    // This station posts on line inside its transaction; the server queues
+    // three inconsistencies and refuses the posting, which is rolled back.
+    TDatabase base;
+    base.StartTransaction();
+    std::exception_ptr recusa;
+    try {
+        for (const char *chave : {"CHV-B", "CHV-A", "CHV-C"}) {
+            TQuery q;
+            q.SQL.Add(QStringLiteral("BEGIN ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.registra_inconsistencia("
+                                     "1, NULL, :CHAVE, 'NF', :CHAVE, 'Conta sem rateio'); END;"));
+            q.ParamByName(QStringLiteral("CHAVE")).setValue(QString::fromLatin1(chave));
+            q.ExecSQL();
+        }
+        TQuery q;
+        q.SQL.Add(QStringLiteral("select pkg_inconsistencia_contabil.erro_contabilizacao('Lote 55') from dual"));
+        q.Open();
+    } catch (...) {
+        recusa = std::current_exception();
+    }
+    base.Rollback();
+    ASSERT_TRUE(recusa);
+
+    // The module's handler records the queue and shows this station's rows only.
+    InstalaF_Erro();
+    QStringList chaves;
+    seam.onDialog = [&](QDialog *d) {
+        auto *janela = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia *>(d);
+        EXPECT_NE(janela, nullptr);
+        if (janela)
+            for (janela->Q_Inconsistencia.First(); !janela->Q_Inconsistencia.Eof(); janela->Q_Inconsistencia.Next())
+                chaves << janela->Q_Inconsistencia.FieldByName(QStringLiteral("CHAVE")).AsString();
+        return int(QDialog::Accepted);
+    };
+    handleApplicationException(recusa);
+    chaves.sort();
+    EXPECT_EQ(chaves, QStringList({"CHV-A", "CHV-B", "CHV-C"}));
+
+    // Cleared afterwards, the other station's row stays.
+    QSqlQuery q(QSqlDatabase::database(hostConnection, false));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    QSqlQuery r(outra);
+    ASSERT_TRUE(r.exec(QStringLiteral("SELECT CHAVE FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO")) && r.next());
+    EXPECT_EQ(r.value(0).toString(), QStringLiteral("OUTRA"));
+    EXPECT_FALSE(r.next());
 }
 
 TEST_F(InconsistenciaTest, ImprimeSendsTheReportToThePrinter)

@@ -212,6 +212,54 @@ TEST_F(SessaoServidor, AccountingInconsistenciesAreRecordedAndCleared)
     EXPECT_EQ(value(op1, "SELECT count(*) FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO").toInt(), 0);
 }
 
+TEST_F(SessaoServidor, RefusedPostingKeepsItsQueueForItsOwnSessionOnly)
+{
+    // Each station posts on line inside its own transaction; the server
+    // queues the inconsistencies and refuses the posting, which is rolled back.
+    const auto postagemRecusada = [](QSqlDatabase &c, const QString &chave, int linhas) {
+        ASSERT_TRUE(c.transaction());
+        for (int i = 0; i < linhas; ++i)
+            run(c, "SELECT pkg_inconsistencia_contabil.registra_inconsistencia(1, NULL, ?, 'NF', ?, 'Conta sem rateio')",
+                {QStringLiteral("%1-%2").arg(chave).arg(i), chave});
+        run(c, "INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, 1)");
+        QSqlQuery recusa(c);
+        EXPECT_FALSE(recusa.exec("SELECT pkg_inconsistencia_contabil.erro_contabilizacao('Lote 55')"));
+        EXPECT_TRUE(recusa.lastError().text().contains("CTB_ONLINE"));
+        ASSERT_TRUE(c.rollback());
+        // The posting's own work is gone.
+        EXPECT_EQ(value(c, "SELECT count(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 99").toInt(), 0);
+    };
+    postagemRecusada(op1, "OP1", 2);
+    postagemRecusada(op2, "OP2", 1);
+
+    // The error window of each station: record, list, clear.
+    const QString lista = "SELECT string_agg(CHAVE, ',' ORDER BY CHAVE) FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO";
+    run(op1, "SELECT pkg_inconsistencia_contabil.grava_inconsistencia()");
+    EXPECT_EQ(value(op1, lista).toString(), "OP1-0,OP1-1");
+    EXPECT_TRUE(value(op2, lista).isNull()) << "nothing recorded by the second station yet";
+    run(op2, "SELECT pkg_inconsistencia_contabil.grava_inconsistencia()");
+    EXPECT_EQ(value(op2, lista).toString(), "OP2-0");
+    EXPECT_EQ(value(op1, lista).toString(), "OP1-0,OP1-1");
+
+    // The module's clearing block at the first station leaves the second's rows.
+    run(op1, "SELECT pkg_inconsistencia_contabil.zera_inconsistencia()");
+    run(op1, "DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO");
+    EXPECT_TRUE(value(op1, lista).isNull());
+    EXPECT_EQ(value(op2, lista).toString(), "OP2-0");
+    run(op1, "SELECT pkg_inconsistencia_contabil.grava_inconsistencia()");
+    EXPECT_TRUE(value(op1, lista).isNull()) << "the first station's queue is empty";
+    run(op2, "SELECT pkg_inconsistencia_contabil.grava_inconsistencia()");
+    EXPECT_EQ(value(op2, lista).toString(), "OP2-0,OP2-0") << "the second station's queue is still there";
+
+    // A station cannot reach other sessions' rows or write rows for them.
+    QSqlQuery direto(op1);
+    EXPECT_FALSE(direto.exec("SELECT count(*) FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO_SESSAO"));
+    EXPECT_FALSE(direto.exec("SELECT count(*) FROM ORVEX_FIS.INCONSISTENCIA_CONTABIL_PENDENTE"));
+    run(op1, "INSERT INTO ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, CHAVE) VALUES (1, 'OP1-X')");
+    EXPECT_EQ(value(op1, lista).toString(), "OP1-X");
+    EXPECT_EQ(value(op2, lista).toString(), "OP2-0,OP2-0");
+}
+
 TEST_F(SessaoServidor, HandOverAndConfigurationTables)
 {
     // Two hand-over rows may carry the same name; the order number sorts them.

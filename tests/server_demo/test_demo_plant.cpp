@@ -310,3 +310,52 @@ TEST(DemoPlant, LineLabelLayoutPrintsTheLastWeighingOfTheOrder)
     EXPECT_TRUE(constants.first().startsWith("^XA"));
     EXPECT_EQ(constants.last(), "^XZ");
 }
+
+TEST(DemoPlant, TodaysWeighingsAreAsTheStationLeftThem)
+{
+    TestDatabase db;
+    // Each weighing of a carcass piece has its side record; the piece is read.
+    QSqlQuery q = run(db, "SELECT P.ID_PESAGEM_DESOSSA, count(C.ID_PESAGEM_DESOSSA_CAPOTE),"
+                          "       bool_and(C.ID_REGISTRO_ABATE = P.ID_REGISTRO_ABATE AND C.BANDA = P.BANDA"
+                          "                AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND C.PESO = P.PESO),"
+                          "       max(CASE P.BANDA WHEN 1 THEN R.A1 ELSE R.B1 END)"
+                          "  FROM ORVEX_PEC.PESAGEM_DESOSSA P"
+                          "  JOIN ORVEX_PEC.REGISTRO_ABATE R ON R.ID_REGISTRO_ABATE = P.ID_REGISTRO_ABATE"
+                          "  LEFT JOIN ORVEX_PEC.PESAGEM_DESOSSA_CAPOTE C ON C.ID_PESAGEM_DESOSSA = P.ID_PESAGEM_DESOSSA"
+                          " WHERE P.ID_REGISTRO_ABATE = 1000000000001"
+                          " GROUP BY P.ID_PESAGEM_DESOSSA ORDER BY P.ID_PESAGEM_DESOSSA");
+    int pesagens = 0;
+    while (q.next()) {
+        ++pesagens;
+        EXPECT_EQ(q.value(1).toInt(), 1) << "weighing " << q.value(0).toInt();
+        EXPECT_TRUE(q.value(2).toBool()) << "weighing " << q.value(0).toInt();
+        EXPECT_EQ(q.value(3).toInt(), 1) << "weighing " << q.value(0).toInt();
+    }
+    EXPECT_EQ(pesagens, 2);
+    // Weighings of no carcass have none.
+    EXPECT_EQ(db.value("SELECT count(*) FROM ORVEX_PEC.PESAGEM_DESOSSA_CAPOTE C"
+                       " JOIN ORVEX_PEC.PESAGEM_DESOSSA P ON P.ID_PESAGEM_DESOSSA = C.ID_PESAGEM_DESOSSA"
+                       " WHERE P.ID_REGISTRO_ABATE IS NULL").toInt(), 0);
+
+    // Each weighing brought its product in; each lot it used up went out once.
+    QSqlQuery m = run(db, "SELECT P.ID_PESAGEM_DESOSSA, L.CANCELADO,"
+                          "       (SELECT count(*) FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C"
+                          "         WHERE C.ID_PESAGEM_DESOSSA = P.ID_PESAGEM_DESOSSA AND C.OPERACAO = 'E'),"
+                          "       (SELECT count(*) FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C"
+                          "         WHERE C.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND C.OPERACAO = 'S'),"
+                          "       (SELECT SUM(CASE C.OPERACAO WHEN 'E' THEN C.QUANTIDADE ELSE -C.QUANTIDADE END)"
+                          "          FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C WHERE C.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)"
+                          "  FROM ORVEX_PEC.PESAGEM_DESOSSA P"
+                          "  JOIN ORVEX_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = P.ID_LOTE_ENTRADA"
+                          " ORDER BY P.ID_PESAGEM_DESOSSA");
+    int consumos = 0;
+    while (m.next()) {
+        ++consumos;
+        const int id = m.value(0).toInt();
+        EXPECT_EQ(m.value(1).toInt(), 1) << "lot of weighing " << id;
+        EXPECT_EQ(m.value(2).toInt(), 1) << "weighing " << id;
+        EXPECT_EQ(m.value(3).toInt(), 1) << "lot of weighing " << id;
+        EXPECT_DOUBLE_EQ(m.value(4).toDouble(), 0) << "lot of weighing " << id;
+    }
+    EXPECT_EQ(consumos, 4);
+}

@@ -175,7 +175,7 @@ TEST(RegraQuarteioAutomatico, ProductWithActiveRule)
            " VALUES (9001, 9001, 1), (9002, 9002, 0)");
     const struct { qint64 produto; int esperado; } casos[] = {
         {90001, 1},  // by product code
-        {9001, 1},   // by sequence number (no product has code 9001)
+        {9001, 0},   // a sequence number is no code: no product has code 9001
         {90002, 0},  // inactive rule
         {90003, 0},  // no rule
         {987654, 0}, // no product
@@ -254,6 +254,108 @@ TEST(Quarteio, AutomaticQuarteringMakesTheOtherPiecesAndItsReversalUndoesThem)
     EXPECT_EQ(p.contar("ORVEX_PCP.QUARTEIO WHERE ORIGEM = 'A' AND ID_REGISTRO_ABATE = 1234567890123 AND DATA_ESTORNO IS NULL"), 2);
 }
 
+namespace {
+
+// Stock of every lot of the test's pieces against its state: a lot
+// in stock holds its weight, a lot used up holds nothing.
+void estoqueConfereComOsLotes(PlantaTeste &p, const char *momento)
+{
+    QSqlQuery q(p.db.admin());
+    ASSERT_TRUE(q.exec("SELECT L.NUMERO_CAIXA, L.PESO, L.CANCELADO,"
+                       " COALESCE((SELECT SUM(CASE C.OPERACAO WHEN 'E' THEN C.QUANTIDADE ELSE -C.QUANTIDADE END)"
+                       "   FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C WHERE C.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA), 0)"
+                       " FROM ORVEX_PCP.LOTE_ENTRADA L WHERE L.SEQUENCIAL_PRODUTO IN (9001, 9002, 9003)"
+                       " ORDER BY L.ID_LOTE_ENTRADA"));
+    while (q.next()) {
+        const double esperado = q.value(2).toInt() == 0 ? q.value(1).toDouble() : 0.0;
+        EXPECT_DOUBLE_EQ(q.value(3).toDouble(), esperado) << momento << ": box " << q.value(0).toString().toStdString();
+    }
+}
+
+// The station's registration of a hindquarter of side 1 read by its carcass
+// label, quartered automatically: its quartering row and lot, the automatic
+// quartering of the side, the weighing and the lot used up.
+void pesarTraseiroQuarteado(PlantaTeste &p, int quarteio, int pesagem)
+{
+    const qint64 lote = p.valor("SELECT nextval('orvex_pcp.sq_lote_entrada')").toLongLong();
+    p.exec(QStringLiteral(
+               "BEGIN;"
+               "INSERT INTO ORVEX_PCP.QUARTEIO (ID_QUARTEIO, CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO, DATA_MOVIMENTACAO,"
+               " PESO, TARA, USUARIO_CRIACAO, ID_LINHA_PRODUCAO, FORMA_PESAGEM, TIPO_PECA, ID_REGISTRO_ABATE, BANDA,"
+               " ORIGEM, NOME_TERMINAL) VALUES (%1, 10, 9001, sysdate(), 60, -3.3, 'OPERADOR1', 9001, 'Q', 1,"
+               " 1234567890123, 1, 'D', 'ESTACAO-T');"
+               "INSERT INTO ORVEX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO,"
+               " PESO, TIPO_MOVIMENTO, QUANTIDADE, TIPO_EMBALAGEM, TARA_TOTAL, REIMPRESSAO, PRODUCAO, REPROCESSAMENTO,"
+               " DATA_IMPRESSA, CODIGO_ALMOXARIFADO, QUARTEIO, DESOSSA, ORIGEM, DATA_ETIQUETA, NOME_TERMINAL, LIBERADO)"
+               " VALUES (%2, lpad('%2', 8, '0'), trunc(sysdate()), 9001, 60, 51, 1, 1, 0, 0, 1, 0, trunc(sysdate()),"
+               " 10, 1, 1, 'QA', sysdate(), 'ESTACAO-T', 0);"
+               "UPDATE ORVEX_PCP.QUARTEIO SET ID_LOTE_ENTRADA = %2 WHERE ID_QUARTEIO = %1;"
+               "SELECT pkg_quarteio.gerar_quarteio_automatico(1234567890123, 1, %1, 9001);"
+               "INSERT INTO ORVEX_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, NUMERO, PESO,"
+               " SEQUENCIAL_PRODUTO, FORMA_ENTRADA, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, ETIQUETA_RASTREABILIDADE,"
+               " BANDA) VALUES (%3, 9001, %3, 60, 9001, 'A', %2, 1234567890123, 'R123456789012311', 1);"
+               "SELECT pkg_rpl.enable_replication_mode();"
+               "UPDATE ORVEX_PCP.LOTE_ENTRADA SET DATA_CANCELAMENTO = trunc(sysdate()),"
+               " USUARIO_CANCELAMENTO = 'OPERADOR1', CANCELADO = 1 WHERE ID_LOTE_ENTRADA = %2;"
+               "SELECT pkg_rpl.disable_replication_mode();"
+               "COMMIT;")
+               .arg(quarteio).arg(lote).arg(pesagem));
+}
+
+// The station's reversal block of that weighing by its carcass label.
+void estornarTraseiroQuarteado(PlantaTeste &p, int quarteio, int pesagem)
+{
+    const qint64 lote = p.valor(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM ORVEX_PCP.QUARTEIO WHERE ID_QUARTEIO = %1")
+                                    .arg(quarteio)).toLongLong();
+    p.exec(QStringLiteral(
+               "BEGIN;"
+               "UPDATE ORVEX_PEC.PESAGEM_DESOSSA SET SQ_CONTA_CORRENTE_ENTRADA = NULL, SQ_CONTA_CORRENTE_SAIDA = NULL"
+               " WHERE ID_PESAGEM_DESOSSA = %3;"
+               "DELETE FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_PESAGEM_DESOSSA = %3 AND OPERACAO = 'S';"
+               "DELETE FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_PESAGEM_DESOSSA = %3 AND OPERACAO = 'E';"
+               "DELETE FROM ORVEX_PEC.PESAGEM_DESOSSA WHERE ID_PESAGEM_DESOSSA = %3;"
+               "DELETE FROM ORVEX_PEC.PESAGEM_DESOSSA WHERE ID_LOTE_ENTRADA = %2;"
+               "UPDATE ORVEX_PCP.QUARTEIO SET DATA_ESTORNO = sysdate(), USUARIO_ESTORNO = 'OPERADOR1'"
+               " WHERE ID_QUARTEIO = %1 AND ORIGEM NOT IN ('H', 'A', 'P');"
+               "SELECT pkg_quarteio.estornar_quarteio_automatico(1234567890123, 1);"
+               "UPDATE ORVEX_PCP.LOTE_ENTRADA SET CANCELADO = 0, DATA_CANCELAMENTO = NULL, USUARIO_CANCELAMENTO = NULL"
+               " WHERE ID_LOTE_ENTRADA = %2;"
+               "COMMIT;")
+               .arg(quarteio).arg(lote).arg(pesagem));
+}
+
+} // namespace
+
+TEST(Quarteio, StockBalancesAfterTheStationsQuarteringAndItsReversal)
+{
+    PlantaTeste p;
+    p.exec("INSERT INTO ORVEX_PCP.REGRA_QUARTEIO_AUTOMATICO (ID_REGRA_QUARTEIO_AUTOMATICO, SEQUENCIAL_PRODUTO)"
+           " VALUES (9001, 9001);"
+           "INSERT INTO ORVEX_PCP.ITEM_REGRA_QUARTEIO_AUTOMATICO (ID_REGRA_QUARTEIO_AUTOMATICO, TIPO_PECA,"
+           " SEQUENCIAL_PRODUTO, PERCENTUAL) VALUES (9001, 2, 9002, 30), (9001, 3, 9003, 70)");
+    const QString vivos = "ORVEX_PCP.LOTE_ENTRADA WHERE ORIGEM = 'QA' AND CANCELADO = 0 AND SEQUENCIAL_PRODUTO = %1";
+
+    pesarTraseiroQuarteado(p, 9100, 9001);
+    estoqueConfereComOsLotes(p, "after the quartering");
+    EXPECT_EQ(p.contar(QStringLiteral("ORVEX_PCP.LOTE_ENTRADA WHERE ORIGEM = 'QA' AND SEQUENCIAL_PRODUTO = 9001")), 1);
+    EXPECT_EQ(p.contar(vivos.arg(9001)), 0) << "the hindquarter weighed is used up";
+    EXPECT_EQ(p.contar(vivos.arg(9002)), 1);
+    EXPECT_EQ(p.contar(vivos.arg(9003)), 1);
+
+    estornarTraseiroQuarteado(p, 9100, 9001);
+    estoqueConfereComOsLotes(p, "after the reversal");
+    EXPECT_EQ(p.contar("ORVEX_PCP.LOTE_ENTRADA WHERE SEQUENCIAL_PRODUTO IN (9001, 9002, 9003)"), 0)
+        << "no piece of the side is left in stock";
+    EXPECT_EQ(p.contar("ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE SEQUENCIAL_PRODUTO IN (9001, 9002, 9003)"), 0);
+
+    // The carcass label read again: one lot per piece again, not a second one.
+    pesarTraseiroQuarteado(p, 9101, 9002);
+    estoqueConfereComOsLotes(p, "after the label was read again");
+    EXPECT_EQ(p.contar(QStringLiteral("ORVEX_PCP.LOTE_ENTRADA WHERE ORIGEM = 'QA' AND SEQUENCIAL_PRODUTO = 9001")), 1);
+    EXPECT_EQ(p.contar(vivos.arg(9002)), 1);
+    EXPECT_EQ(p.contar(vivos.arg(9003)), 1);
+}
+
 TEST(Quarteio, ReversalRefusedWhenAPieceWasUsed)
 {
     PlantaTeste p;
@@ -295,6 +397,19 @@ TEST(Pallet, DismantlingReleasesItsBoxes)
                        " AND USUARIO_DESMONTAGEM IS NOT NULL"), 1);
     EXPECT_EQ(p.contar("ORVEX_PCP.PALLET WHERE ID_PALLET = 9002 AND DATA_DESMONTAGEM IS NULL"), 1);
     EXPECT_TRUE(p.erro("SELECT pkg_pallet.desmontar_pallet(987654, 1)").contains(QStringLiteral("não encontrado")));
+}
+
+TEST(Pallet, AlreadyDismantledPalletStaysAsItIs)
+{
+    PlantaTeste p;
+    p.exec("INSERT INTO ORVEX_PCP.PALLET (ID_PALLET, DATA_DESMONTAGEM, USUARIO_DESMONTAGEM)"
+           " VALUES (9001, trunc(sysdate()) - 3, 'SUPERVISOR')");
+    const qint64 caixa = p.lote("00009211", PlantaTeste::kPa, 10, "ID_PALLET=9001");
+    EXPECT_TRUE(p.erro("SELECT pkg_pallet.desmontar_pallet(9001, 1)").isEmpty());
+    EXPECT_EQ(p.contar("ORVEX_PCP.PALLET WHERE ID_PALLET = 9001 AND DATA_DESMONTAGEM = trunc(sysdate()) - 3"
+                       " AND USUARIO_DESMONTAGEM = 'SUPERVISOR'"), 1);
+    EXPECT_EQ(p.contar(QStringLiteral("ORVEX_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1 AND ID_PALLET = 9001")
+                           .arg(caixa)), 1);
 }
 
 TEST(ParametroBalancaItem, SerialPortStoredForTheNextLoad)

@@ -69,7 +69,8 @@ TEST(Triggers, WeighingMovesTheStockAndTheReversalRemovesTheMovements)
                        " JOIN ORVEX_VEN.CONTA_CORRENTE_PRODUTO E ON E.ID_CONTA_CORRENTE_PRODUTO = P.SQ_CONTA_CORRENTE_ENTRADA"
                        " LEFT JOIN ORVEX_VEN.CONTA_CORRENTE_PRODUTO S ON S.ID_CONTA_CORRENTE_PRODUTO = P.SQ_CONTA_CORRENTE_SAIDA"
                        " WHERE P.ID_ORDEM_PRODUCAO = 9001 ORDER BY P.ID_PESAGEM_DESOSSA"));
-    const struct { int id; double peso; bool saida; } esperado[] = {{9001, 14.2, true}, {9002, 15.8, true}, {9003, 40, false}};
+    // The lot goes out once, with the first weighing.
+    const struct { int id; double peso; bool saida; } esperado[] = {{9001, 14.2, true}, {9002, 15.8, false}, {9003, 40, false}};
     for (const auto &e : esperado) {
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), e.id);
@@ -97,6 +98,69 @@ TEST(Triggers, WeighingMovesTheStockAndTheReversalRemovesTheMovements)
     EXPECT_EQ(p.contar("ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_PESAGEM_DESOSSA IN (9001, 9002)"), 0);
     EXPECT_EQ(p.contar("ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_PESAGEM_DESOSSA = 9003"), 1);
     EXPECT_EQ(p.contar("ORVEX_PEC.PESAGEM_DESOSSA WHERE ID_ORDEM_PRODUCAO = 9001"), 1);
+}
+
+TEST(Triggers, ConsumedLotGoesOutOnce)
+{
+    // Stock of a lot: its entries less its exits.
+    const auto saldo = [](PlantaTeste &p, qint64 lote) {
+        return p.valor(QStringLiteral("SELECT COALESCE(SUM(CASE OPERACAO WHEN 'E' THEN QUANTIDADE ELSE -QUANTIDADE END), 0)"
+                                      " FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_LOTE_ENTRADA = %1").arg(lote))
+            .toDouble();
+    };
+    // The station's registration of one piece: the weighing row, then the
+    // lot is used up inside the replication bracket.
+    const auto pesar = [](PlantaTeste &p, int id, qint64 lote, double peso) {
+        p.exec(QStringLiteral("INSERT INTO ORVEX_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, NUMERO,"
+                              " PESO, SEQUENCIAL_PRODUTO, FORMA_ENTRADA, ID_LOTE_ENTRADA)"
+                              " VALUES (%1, 9001, %1, %3, 9001, 'M', %2);"
+                              "SELECT pkg_rpl.enable_replication_mode();"
+                              "UPDATE ORVEX_PCP.LOTE_ENTRADA SET CANCELADO = 1, DATA_CANCELAMENTO = trunc(sysdate()),"
+                              " USUARIO_CANCELAMENTO = 'OPERADOR1' WHERE ID_LOTE_ENTRADA = %2;"
+                              "SELECT pkg_rpl.disable_replication_mode();")
+                   .arg(id).arg(lote).arg(peso, 0, 'f', 3));
+    };
+    const auto saidas = [](PlantaTeste &p, qint64 lote) {
+        return p.contar(QStringLiteral("ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_LOTE_ENTRADA = %1 AND OPERACAO = 'S'")
+                            .arg(lote));
+    };
+
+    {   // A box weighed as three pieces.
+        PlantaTeste p;
+        const qint64 lote = p.lote("00009701", PlantaTeste::kTraseiro, 30, "QUANTIDADE=3");
+        p.valor(QStringLiteral("SELECT pkg_conta_corrente_lote.incluir(%1)").arg(lote));
+        pesar(p, 9001, lote, 10);
+        pesar(p, 9002, lote, 10);
+        pesar(p, 9003, lote, 10);
+        EXPECT_EQ(saidas(p, lote), 1);
+        EXPECT_DOUBLE_EQ(saldo(p, lote), 0);
+        EXPECT_EQ(p.contar("ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_PESAGEM_DESOSSA IN (9001, 9002, 9003)"
+                           " AND OPERACAO = 'E'"), 3);
+    }
+    {   // A composed product: the station takes the composed lot out itself, then weighs it.
+        PlantaTeste p;
+        const qint64 lote = p.lote("00009702", PlantaTeste::kTraseiro, 25, "QUANTIDADE=1");
+        p.valor(QStringLiteral("SELECT pkg_conta_corrente_lote.incluir(%1)").arg(lote));
+        p.exec(QStringLiteral("UPDATE ORVEX_PCP.LOTE_ENTRADA SET CANCELADO = 1 WHERE ID_LOTE_ENTRADA = %1;"
+                              "SELECT pkg_lote_entrada.incluir_conta_corrente(sysdate(), NULL, %1, 25, 9001, 0,"
+                              " '00009702', 0, 0, 0, 1, 0, 1, 9001, 10, 0, 0, 'S', NULL)").arg(lote));
+        pesar(p, 9001, lote, 25);
+        EXPECT_EQ(saidas(p, lote), 1);
+        EXPECT_DOUBLE_EQ(saldo(p, lote), 0);
+    }
+    {   // A lot weighed, the weighing reversed, and the lot weighed again.
+        PlantaTeste p;
+        const qint64 lote = p.lote("00009703", PlantaTeste::kTraseiro, 20, "QUANTIDADE=1");
+        p.valor(QStringLiteral("SELECT pkg_conta_corrente_lote.incluir(%1)").arg(lote));
+        pesar(p, 9001, lote, 20);
+        p.exec(QStringLiteral("DELETE FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO WHERE ID_PESAGEM_DESOSSA = 9001;"
+                              "DELETE FROM ORVEX_PEC.PESAGEM_DESOSSA WHERE ID_PESAGEM_DESOSSA = 9001;"
+                              "UPDATE ORVEX_PCP.LOTE_ENTRADA SET CANCELADO = 0 WHERE ID_LOTE_ENTRADA = %1").arg(lote));
+        EXPECT_DOUBLE_EQ(saldo(p, lote), 20);
+        pesar(p, 9002, lote, 20);
+        EXPECT_EQ(saidas(p, lote), 1);
+        EXPECT_DOUBLE_EQ(saldo(p, lote), 0);
+    }
 }
 
 TEST(Triggers, ReplicatedRowsArriveComplete)
