@@ -101,7 +101,8 @@ TSQLLines principal()
         QStringLiteral("       TG.SIGLA TIPIFICACAO,"),
         QStringLiteral("       Q.DESCRICAO QUALIDADE,"),
         QStringLiteral("       PL.DESCRICAO DESCRICAO_LOTE,"),
-        QStringLiteral("       DECODE(NVL(P.FORMA_ENTRADA, 'B'), 'B', 'Balança', 'M', 'Manual', 'L', 'Leitor', 'A', 'Leitor/Bal') FORMA_ENTRADA,"),
+        QStringLiteral("       CASE NVL(P.FORMA_ENTRADA, 'B') WHEN 'B' THEN 'Balança' WHEN 'M' THEN 'Manual'"),
+        QStringLiteral("            WHEN 'L' THEN 'Leitor' WHEN 'A' THEN 'Leitor/Bal' END FORMA_ENTRADA,"),
         QStringLiteral("       P.ETIQUETA_RASTREABILIDADE,"),
         QStringLiteral("       P.ID_PESAGEM_DESOSSA,"),
         QStringLiteral("       P.ID_ORDEM_PRODUCAO,"),
@@ -187,7 +188,7 @@ TSQLLines total()
     sql.Add(kRegistrados);
     sql.Add(QStringLiteral("         WHERE TP.ORIGEM = 'P'"));
     sql.Add(QStringLiteral("           AND TP.DATA_PROGRAMACAO = :DATA_PRODUCAO"));
-    sql.Add(QStringLiteral("           AND NVL(:TIPO_LINHA, ' ') <> 'I') X"));
+    sql.Add(QStringLiteral("           AND NVL(UPPER(:TIPO_LINHA), ' ') <> 'I') X"));
     sql.Add(QStringLiteral(" WHERE X.PESO_A_PRODUZIR > 0) T"));
     return sql;
 }

@@ -26,7 +26,7 @@ TSQLLines numeroPesagem();
 // (:ID_LINHA_PRODUCAO, :DATA_DESOSSA, :SEQUENCIAL_PRODUTO).
 TSQLLines ordemMateriaPrima();
 // Grouped-lot labels of a product not yet weighed; `codigoProduto` is the
-// decimal text of a whole number.
+// product code written by SqlLiteral.
 QString lotesAgrupados(const QString &codigoProduto);
 
 // --- parameters and lookups ---------------------------------------------------

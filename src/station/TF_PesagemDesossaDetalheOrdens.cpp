@@ -13,6 +13,7 @@
 #include "framework/TRadioGroup.h"
 #include "framework/report/TDisplayFormat.h"
 #include "session/ModalSeam.h"
+#include "session/SqlLiteral.h"
 #include "session/U_RotinasLibrary.h"
 
 #include <QCheckBox>
@@ -32,6 +33,14 @@ const QString kFormatoPeso = QStringLiteral("##,###,##0.00");
 void TF_PesagemDesossaDetalhe::definirColunas()
 {
     DBGrid1->setDataSet(&Q_Principal);
+    cmbOrdemProducao->setListSource(&Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"), QStringLiteral("DESCRICAO_OP"));
+    cmbBalanca->setListSource(&qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"), QStringLiteral("DESCRICAO_BALANCA"));
+    DBLookupComboBox1->setListSource(&Q_Especie, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
+    DBLookupComboBox2->setListSource(&Q_SiglaTipificacao, QStringLiteral("ID_TIPIFICACAO_GADO"), QStringLiteral("SIGLA"));
+    DBLookupComboBox3->setListSource(&Q_QualidadeCarcaca, QStringLiteral("ID_QUALIDADE_CARCACA"), QStringLiteral("DESCRICAO"));
+    DBLookupComboBox4->setListSource(&Q_Enderecamento, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QStringLiteral("BUSCA"));
+    cmbRecipienteIndustrial->setListSource(&Q_RecipienteIndustrial, QStringLiteral("ID_RECIPIENTE_INDUSTRIAL"),
+                                           QStringLiteral("DESCRICAO"));
 }
 
 void TF_PesagemDesossaDetalhe::abrirOrdensProducao()
@@ -241,7 +250,7 @@ void TF_PesagemDesossaDetalhe::btnOpClick()
     if (!numero || codigo < 0)
         return;
     focar(Edit6);
-    const QVariant etiqueta = F_PesquisaGlobal5->Open(PesagemDesossaDetalheSQL::lotesAgrupados(QString::number(codigo)),
+    const QVariant etiqueta = F_PesquisaGlobal5->Open(PesagemDesossaDetalheSQL::lotesAgrupados(SqlLiteral(codigo)),
                                                       4, 4, 3, pgWordSearch);
     if (etiqueta.isNull() || etiqueta.toString().isEmpty())
         return;

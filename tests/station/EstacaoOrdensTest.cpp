@@ -22,8 +22,6 @@
 
 namespace {
 
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 // Chooses an input form as the operator does (its handlers run).
 void escolheForma(StationFixture &s, int forma)
 {
@@ -209,18 +207,30 @@ TEST(EstacaoOrdens, ChoosingAnotherOrderRefreshesNumberAndGrid)
     StationFixture s;
     TF_PesagemDesossaDetalhe *e = s.abrir(1001);
     ASSERT_NE(e, nullptr);
+    auto escolhe = [&](int ordem) {
+        const int i = e->cmbOrdemProducao->findData(ordem);
+        ASSERT_GE(i, 0) << ordem;
+        e->cmbOrdemProducao->setCurrentIndex(i);
+        emit e->cmbOrdemProducao->activated(i);
+        QCoreApplication::processEvents();
+    };
+    // The totals count the product typed; the box is cleared for the new order.
     e->Edit3->setText(QStringLiteral("1001"));
-    // 1002 is chosen in the station; the grid and number follow it.
-    const int i = e->cmbOrdemProducao->findData(1002);
-    ASSERT_GE(i, 0);
-    e->cmbOrdemProducao->setCurrentIndex(i);
-    emit e->cmbOrdemProducao->activated(i);
-    QCoreApplication::processEvents();
+    escolhe(1002);
     EXPECT_EQ(e->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1002);
-    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 800);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_PRODUTO"), 4500);
     EXPECT_EQ(e->Q_Principal.RecordCount(), 2);
     EXPECT_EQ(e->Q_Principal.FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger(), 1002);
+    EXPECT_EQ(e->Edit1->text(), QStringLiteral("3"));
     EXPECT_TRUE(e->Edit3->text().isEmpty());
+    EXPECT_EQ(e->txtOrdemProducao->text(), QStringLiteral("101"));
+
+    // An order the entry list does not hold: the grids still follow it.
+    s.lista->Q_PesagemDesossa->Close();
+    escolhe(1004);
+    EXPECT_EQ(e->Q_Principal.RecordCount(), 5);
+    EXPECT_EQ(e->Q_Principal.FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger(), 1004);
+    EXPECT_EQ(e->Edit1->text(), QStringLiteral("6"));
 }
 
 TEST(EstacaoOrdens, GridOfWeighingsNewestFirstWithFormats)
@@ -293,4 +303,90 @@ TEST(EstacaoParada, AltF12ClosesTheWeighingAndStopsTheProgramme)
     // F12 alone toggles the label box instead.
     s.tecla(Qt::Key_F12);
     EXPECT_TRUE(e->CheckBox2->isChecked());
+}
+
+namespace {
+
+// The stock box just read, as the label reading leaves it.
+void leCaixa(TF_PesagemDesossaDetalhe *e, const QString &caixa)
+{
+    e->Q_LoteEntrada.Close();
+    e->Q_LoteEntrada.SQL.Clear();
+    e->Q_LoteEntrada.SQL.Add(QStringLiteral("SELECT L.* FROM ORVEX_PCP.LOTE_ENTRADA L WHERE L.NUMERO_CAIXA = :CAIXA"));
+    e->Q_LoteEntrada.ParamByName(QStringLiteral("CAIXA")).setAsString(caixa);
+    e->Q_LoteEntrada.Open();
+}
+
+} // namespace
+
+TEST(EstacaoOrdens, RawMaterialReadSelectsItsOnlyStartedOrder)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    leCaixa(e, QStringLiteral("00000101"));   // flank box: only order 1002 consumes it
+    e->localizarOPMateriaPrima();
+    EXPECT_EQ(e->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1002);
+    EXPECT_EQ(e->cmbOrdemProducao->KeyValue().toInt(), 1002);
+    EXPECT_EQ(e->txtOrdemProducao->text(), QStringLiteral("101"));
+    EXPECT_EQ(e->Edit3->text(), QStringLiteral("1003"));
+    EXPECT_FALSE(e->v_erro);
+
+    // While a pallet is validated the order stays; the product still follows.
+    e->Edit3->clear();
+    e->ValidandoPallet = true;
+    leCaixa(e, QStringLiteral("00000101"));
+    s.estacao->Q_OrdemProducao.Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), 1001);
+    e->localizarOPMateriaPrima();
+    EXPECT_EQ(e->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1001);
+    EXPECT_EQ(e->Edit3->text(), QStringLiteral("1003"));
+}
+
+TEST(EstacaoOrdens, RawMaterialOfTwoStartedOrdersIsRefused)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    s.seam.messages.clear();
+    e->Edit6->setText(QStringLiteral("00000201"));
+    e->CodBarra = QStringLiteral("00000201");
+    leCaixa(e, QStringLiteral("00000201"));   // hindquarter: orders 1001 and 1003
+    e->localizarOPMateriaPrima();
+    ASSERT_EQ(s.seam.messages.size(), 1);
+    EXPECT_EQ(s.seam.messages[0].fontSize, 20);
+    // The dialog shows the carriage return as a line break.
+    EXPECT_EQ(QString(s.seam.messages[0].text).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+              TF_PesagemDesossaDetalhe::msgMaisDeUmaOP()
+                  + QStringLiteral("O.P: 101 - DESOSSA TRASEIRO - TURNO 1, Matéria-Prima: TRASEIRO BOVINO,\r"
+                                   "O.P: 101 - DESOSSA TRASEIRO - TURNO 1, Matéria-Prima: TRASEIRO BOVINO"));
+    EXPECT_TRUE(e->v_erro);
+    EXPECT_TRUE(e->Edit6->text().isEmpty());
+    EXPECT_TRUE(e->Edit6->isEnabled());
+    EXPECT_TRUE(e->CodBarra.isEmpty());
+    EXPECT_EQ(e->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt(), 1001);
+
+    // After a reader error the same read says nothing more.
+    e->erroUSB = true;
+    e->localizarOPMateriaPrima();
+    EXPECT_EQ(s.seam.messages.size(), 1);
+}
+
+TEST(EstacaoTeclas, CtrlShiftEAsksForACodeOnlyInReaderForms)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    escolheForma(s, TF_PesagemDesossaDetalhe::feBalanca);
+    s.seam.messages.clear();
+    s.tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(s.seam.messages.isEmpty());
+
+    escolheForma(s, TF_PesagemDesossaDetalhe::feLeitor);
+    s.seam.messages.clear();
+    s.seam.inputAnswers = {std::optional<QString>(QStringLiteral("   "))};
+    s.tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(s.seam.messages.size(), 1);
+    EXPECT_EQ(s.seam.messages[0].kind, TModalShown::InputBox);
+    EXPECT_EQ(s.seam.messages[0].caption, QStringLiteral("Entrada da Desossa - Código de Barras"));
+    EXPECT_EQ(s.seam.messages[0].text, QStringLiteral("Código de Barras:"));
 }

@@ -3,6 +3,7 @@
 #include "browser/TBandedGrid.h"
 #include "browser/TF_PesagemDesossa.h"
 #include "framework/TDBLookupComboBox.h"
+#include "framework/TF_PesquisaGlobal5.h"
 #include "module/TModuleApplication.h"
 #include "session/TQuery.h"
 #include "session/TSessionDatabase.h"
@@ -34,12 +35,21 @@ StationFixture::StationFixture(const QString &user)
     EXPECT_TRUE(h.isOpen()) << h.lastError().text().toStdString();
     hostExec(QStringLiteral("select orvex.set_nls_parameters()"));
     DataModule_Library->Database1->setHandle(hostConnection);
+    // The module-wide lookup dialog, as DBSync makes it.
+    if (!F_PesquisaGlobal5) {
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        m_pesquisaPropria = true;
+    }
 }
 
 StationFixture::~StationFixture()
 {
     fechar();
     lista.reset();
+    if (m_pesquisaPropria) {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    }
     if (DataModule_Library)
         DataModule_Library->Database1->Close();
 }
@@ -91,8 +101,13 @@ TF_PesagemDesossaDetalhe *StationFixture::abrir(int ordem, int linha)
     }
     lista->cxGrid1DBBandedTableView1->setFocusedRecNo(ordens->RecNo());
     estacao = std::make_unique<TF_PesagemDesossaDetalhe>();
+    const int antes = int(seam.messages.size());
     estacao->show();
     QCoreApplication::processEvents();
+    // An error while showing stops the show half-way: say which.
+    for (int i = antes; i < seam.messages.size(); ++i)
+        if (seam.messages[i].kind == TModalShown::ErrorDialog)
+            ADD_FAILURE() << "error while showing the station: " << seam.messages[i].text.toStdString();
     return estacao.get();
 }
 

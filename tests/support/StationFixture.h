@@ -15,6 +15,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class QAbstractButton;
 class TF_PesagemDesossa;
@@ -64,6 +67,7 @@ private:
     template <typename T>
     T *procura(const QString &nome) const;
     void falta(const QString &nome) const;
+    bool m_pesquisaPropria = false;
 };
 
 #include "station/TF_PesagemDesossaDetalhe.h"
