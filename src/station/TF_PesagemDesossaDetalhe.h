@@ -382,7 +382,6 @@ public:
     void cadenciaVencida();
     // The network scale went away: its weight is no longer shown.
     void balancaPerdida();
-    void prepararListasBalancaETara();
     bool permissaoFuncionario(const char *campo) const;
     bool usaProtocoloPedido() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     // Texts of the weight and tare work.

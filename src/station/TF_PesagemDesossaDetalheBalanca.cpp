@@ -194,7 +194,6 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
 
 void TF_PesagemDesossaDetalhe::exibirBalancas()
 {
-    prepararListasBalancaETara();
     const int forma = cxRadioGroup1->ItemIndex();
     const bool mostra = ::FormaEntrada::formaBalanca(forma);
     cmbBalanca->setVisible(mostra);

@@ -22,8 +22,9 @@ TSQLLines portasBalanca()
 {
     return {
         QStringLiteral("SELECT X.PORTA, MIN(X.ID_PARAMETRO_BALANCA_ITEM) ID_PARAMETRO_BALANCA_ITEM"),
-        QStringLiteral("  FROM (SELECT COALESCE(I.PORTA, CASE WHEN I.IP_PORTA IS NOT NULL"),
-        QStringLiteral("                                 THEN I.IP || ':' || I.IP_PORTA END) PORTA,"),
+        QStringLiteral("  FROM (SELECT CASE WHEN I.PORTA IS NOT NULL THEN I.PORTA"),
+        QStringLiteral("                    WHEN I.IP_PORTA IS NOT NULL THEN I.IP || ':' || I.IP_PORTA"),
+        QStringLiteral("               END PORTA,"),
         QStringLiteral("               I.ID_PARAMETRO_BALANCA_ITEM"),
         QStringLiteral("          FROM ORVEX_PCP.PARAMETRO_BALANCA_ITEM I"),
         QStringLiteral("          JOIN ORVEX_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = I.ID_PARAMETRO_BALANCA"),
@@ -40,22 +41,6 @@ QString caractere(qint32 codigo)
 }
 
 } // namespace
-
-void TF_PesagemDesossaDetalhe::prepararListasBalancaETara()
-{
-    if (!cmbBalanca->ListSource()) {
-        cmbBalanca->setListSource(&qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"), QStringLiteral("DESCRICAO_BALANCA"));
-        if (qryBalanca.Active()) {
-            const QVariant atual = qryBalanca.IsEmpty() ? QVariant()
-                                                        : qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).Value();
-            cmbBalanca->reload();
-            cmbBalanca->setKeyValue(atual);
-        }
-    }
-    if (!cmbRecipienteIndustrial->ListSource())
-        cmbRecipienteIndustrial->setListSource(&Q_RecipienteIndustrial, QStringLiteral("ID_RECIPIENTE_INDUSTRIAL"),
-                                               QStringLiteral("DESCRICAO"));
-}
 
 QString TF_PesagemDesossaDetalhe::chavePorta(const TParametrizacaoPeriferico &p)
 {

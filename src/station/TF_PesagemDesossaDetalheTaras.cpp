@@ -281,7 +281,6 @@ double TF_PesagemDesossaDetalhe::buscarParametroTara(const QString &coluna)
 
 void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString &vCodigoProduto)
 {
-    prepararListasBalancaETara();
     QVariant utiliza;
     PesoDecimal taraVara;
     comProduto(vCodigoProduto, "UTILIZA_RECIPIENTE_INDUSTRIAL, TARA_VARA", [&](TQuery &q) {

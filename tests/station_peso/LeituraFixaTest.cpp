@@ -30,8 +30,7 @@ protected:
         estacao.abrirPesagem();
         e = estacao.e();
         // No product yet: the trolley's 3.3 kg is the whole tare.
-        for (const QString &m : estacao.s.mensagens())
-            ADD_FAILURE() << "shown: " << m.toStdString();
+        EXPECT_TRUE(estacao.s.mensagens().isEmpty()) << estacao.s.mensagens().join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(e->Label19->text().toStdString(), "-3.300");
         cliques = std::make_unique<QSignalSpy>(e->B_Confirma, &QPushButton::clicked);
     }
