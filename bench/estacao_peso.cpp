@@ -131,8 +131,12 @@ void BM_QuadroTcpAteLabel8(benchmark::State &state)
     s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETRO_BALANCA_ITEM SET PADRAO = 0 WHERE ID_PARAMETRO_BALANCA_ITEM = 1"));
     s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETRO_BALANCA_ITEM SET PADRAO = 1, IP_PORTA = %1"
                               " WHERE ID_PARAMETRO_BALANCA_ITEM = 2").arg(servidor.serverPort()));
-    if (!pesagemAberta(s) || !servidor.waitForNewConnection(2000)) {
+    if (!pesagemAberta(s)) {
         state.SkipWithError("station");
+        return;
+    }
+    if (!servidor.hasPendingConnections() && !servidor.waitForNewConnection(2000)) {
+        state.SkipWithError("connection");
         return;
     }
     QTcpSocket *cliente = servidor.nextPendingConnection();
