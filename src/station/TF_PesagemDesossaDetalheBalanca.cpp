@@ -4,6 +4,7 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "browser/TF_PesagemDesossa.h"
+#include "browser/U_ControleParadaProducaoMonitor.h"
 #include "devices/Rotinas.h"
 #include "devices/TComDataPacket.h"
 #include "devices/TComPort.h"
@@ -15,7 +16,6 @@
 #include "station/rules/PesoOperacoes.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFrame>
@@ -294,7 +294,7 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *Sender)
 {
     // 1: activity for the production stop's idle timer.
     if (visivel(pnlParar))
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(1025)));
+        NotificaAtividade(this);
     // 2: a scale that weighs on demand is asked for the weight; its answer
     // confirms by itself. The weighing stays open so the answer is read.
     if (usaProtocoloPedido() && Sender != static_cast<QObject *>(ComDataPacketBalanca)) {

@@ -219,3 +219,26 @@ TEST(FormaInicial, SlaughterDateTurnsScaleAndManualIntoReaderAndManualNeedsBothP
             EXPECT_TRUE(e->ChkPesagemManual->isHidden());
     }
 }
+
+TEST(PesoManual, ManualWeightInReaderAndScaleFormStopsAndRestartsTheScale)
+{
+    EstacaoPeso estacao;
+    ASSERT_NE(estacao.abrir(), nullptr);
+    TF_PesagemDesossaDetalhe *e = estacao.e();
+    estacao.escolherForma(TF_PesagemDesossaDetalhe::feLeitorBalanca);
+    ASSERT_FALSE(e->ChkPesagemManual->isHidden());
+
+    e->ChkPesagemManual->setChecked(true);
+    EXPECT_FALSE(e->Pesando);
+    EXPECT_FALSE(e->Edit2->isReadOnly());
+    EXPECT_TRUE(e->B_Confirma->isEnabled());
+    EXPECT_TRUE(e->Panel9->isHidden());
+    EXPECT_FALSE(e->b_Liga->isChecked());
+
+    e->ChkPesagemManual->setChecked(false);
+    EXPECT_TRUE(e->Pesando);
+    EXPECT_TRUE(e->Edit2->isReadOnly());
+    EXPECT_FALSE(e->B_Confirma->isEnabled());
+    EXPECT_FALSE(e->Panel9->isHidden());
+    EXPECT_TRUE(e->b_Liga->isChecked());
+}
