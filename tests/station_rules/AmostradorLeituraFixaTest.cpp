@@ -175,8 +175,9 @@ TEST_P(CorDaLeituraFixa, painel)
     l.estavel = c.estavel;
     const DecisaoLeituraFixa d = a.avaliar(l, c.pesando, P("0"), P(c.minimo), true);
     EXPECT_EQ(d.ignorado, c.ignorado);
-    if (!c.ignorado)
+    if (!c.ignorado) {
         EXPECT_EQ(d.cor, c.cor);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -58,4 +58,53 @@ TEST(FormaEntrada, formasDeBalancaEDeLeitor)
     EXPECT_EQ(FormaEntrada::letra(FormaEntrada::LeitorEBalanca), QStringLiteral("A"));
 }
 
+struct CasoConfiguracao {
+    const char *nome;
+    int forma;
+    const char *comunicacao;
+    const char *porta;
+    const char *ip;
+    qint32 semPortaSerial;
+    const char *portaLeitor;
+    const char *tipoLeitor;
+    QStringList faltas; // what follows "Terminal: BALANCA-01. "
+};
+
+class ConfiguracaoDaForma : public ::testing::TestWithParam<CasoConfiguracao> {};
+
+TEST_P(ConfiguracaoDaForma, mensagensDoTerminal)
+{
+    const CasoConfiguracao &c = GetParam();
+    TParametrizacaoPeriferico p;
+    p.balancaComunicacao = QString::fromUtf8(c.comunicacao);
+    p.PortaComunicacao = QString::fromUtf8(c.porta);
+    p.balancaIP = QString::fromUtf8(c.ip);
+    p.TerminalSemPortaSerial = c.semPortaSerial;
+    p.PortaComunicacaoLeitor = QString::fromUtf8(c.portaLeitor);
+    p.TipoLeitor = QString::fromUtf8(c.tipoLeitor);
+    QStringList esperadas;
+    for (const QString &f : c.faltas)
+        esperadas << QStringLiteral("Terminal: BALANCA-01. ") + f;
+    EXPECT_EQ(FormaEntrada::faltasDeConfiguracao(c.forma, p, QStringLiteral("BALANCA-01")), esperadas);
+}
+
+const QString kPorta = QStringLiteral("É necessário configurar a porta da Balança em Parâmetros de Produção!!");
+const QString kIp = QStringLiteral("É necessário configurar o IP da Balança em Parâmetros de Produção!!");
+const QString kLeitor = QStringLiteral("É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, ConfiguracaoDaForma,
+    ::testing::Values(
+        CasoConfiguracao{"balancaSerialSemPorta", FormaEntrada::Balanca, "S", "", "", 0, "COM2", "S", {kPorta}},
+        CasoConfiguracao{"balancaSerialComPorta", FormaEntrada::Balanca, "S", "COM1", "", 0, "", "S", {}},
+        CasoConfiguracao{"terminalSemPortaSerial", FormaEntrada::Balanca, "S", "", "", 1, "", "S", {}},
+        CasoConfiguracao{"balancaTcpSemIp", FormaEntrada::Balanca, "I", "", "", 0, "", "S", {kIp}},
+        CasoConfiguracao{"balancaTcpComIp", FormaEntrada::Balanca, "I", "", "127.0.0.1", 0, "", "S", {}},
+        CasoConfiguracao{"manualNaoPedeNada", FormaEntrada::Manual, "S", "", "", 0, "", "S", {}},
+        CasoConfiguracao{"leitorSerialSemPorta", FormaEntrada::Leitor, "S", "", "", 0, "", "S", {kLeitor}},
+        CasoConfiguracao{"leitorDeTeclado", FormaEntrada::Leitor, "S", "", "", 0, "", "L", {}},
+        CasoConfiguracao{"leitorEBalancaFaltaTudo", FormaEntrada::LeitorEBalanca, "S", "", "", 0, "", "S",
+                         {kPorta, kLeitor}}),
+    [](const ::testing::TestParamInfo<CasoConfiguracao> &i) { return std::string(i.param.nome); });
+
 } // namespace

@@ -73,8 +73,9 @@ TEST_P(QuadroGenerico, umaPassadaPorQuadro)
     }
     EXPECT_EQ(d.novaPesagem, c.novaPesagem);
     EXPECT_EQ(d.pesoGravar.has_value(), c.pesoGravar != nullptr);
-    if (d.pesoGravar && c.pesoGravar)
+    if (d.pesoGravar && c.pesoGravar) {
         EXPECT_EQ(*d.pesoGravar, P(c.pesoGravar));
+    }
     EXPECT_EQ(d.oferecer, c.oferecer);
     EXPECT_EQ(d.ajustarConfirma, c.ajustarConfirma);
     EXPECT_FALSE(d.validarNovaPesagem);

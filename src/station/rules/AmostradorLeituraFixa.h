@@ -14,6 +14,13 @@
 // One call per frame, on the screen's thread, with the reading already cut
 // from the frame (QuadroFixoBalanca) and the flags the screen keeps; the answer
 // says what to show and what to do. Weights are exact.
+//
+//   const DecisaoLeituraFixa d = amostrador.avaliar(quadroFixo.ler(str), Pesando,
+//       TaraTotal::doRotulo(Label19->text()), PesoMinimoBalanca, Nova_Pesagem);
+//   if (d.ignorado) return;
+//   Label8 := formataPeso(d.bruto); Label22 := formataPeso(d.liquido), colour d.cor;
+//   Nova_Pesagem := d.novaPesagem; if (d.pesoGravar) Peso_Gravar := *d.pesoGravar;
+//   d.oferecer ? offer the weight : B_Confirma enabled only for manual or request;
 
 #include "devices/U_RotinaBalanca.h"
 #include "station/rules/LimiaresBalanca.h"

@@ -50,3 +50,24 @@ int FormaEntrada::comPermissao(int forma, bool manualPermitido)
 {
     return forma == Manual && !manualPermitido ? Balanca : forma;
 }
+
+QStringList FormaEntrada::faltasDeConfiguracao(int forma, const TParametrizacaoPeriferico &parametros,
+                                               const QString &nomeTerminal)
+{
+    const QString terminal = QStringLiteral("Terminal: ") + nomeTerminal;
+    QStringList faltas;
+    if (formaBalanca(forma)) {
+        if (parametros.balancaComunicacao == QLatin1String("S") && parametros.PortaComunicacao.isEmpty()
+            && parametros.TerminalSemPortaSerial == 0)
+            faltas << terminal
+                          + QStringLiteral(". É necessário configurar a porta da Balança em Parâmetros de Produção!!");
+        if (parametros.balancaComunicacao == QLatin1String("I") && parametros.balancaIP.isEmpty())
+            faltas << terminal
+                          + QStringLiteral(". É necessário configurar o IP da Balança em Parâmetros de Produção!!");
+    }
+    if (formaLeitor(forma) && parametros.PortaComunicacaoLeitor.isEmpty()
+        && parametros.TipoLeitor != QLatin1String("L"))
+        faltas << terminal
+                      + QStringLiteral(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
+    return faltas;
+}

@@ -3,7 +3,10 @@
 // 0 "Balança" ("B"), 1 "Manual" ("M"), 2 "Leitor" ("L"), 3 "Leitor e Balança"
 // ("A"). The scale forms are 0 and 3, the reader forms 2 and 3.
 
+#include "devices/TParametrizacaoPeriferico.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class FormaEntrada {
@@ -29,4 +32,12 @@ public:
     // With "Manual" closed to the user, a station that would open in it opens
     // in "Balança".
     static int comPermissao(int forma, bool manualPermitido);
+
+    // The error texts for a form whose devices are not set up on this
+    // workstation, in the order they are shown: the scale's serial port (a
+    // serial scale on a workstation that has serial ports), the scale's IP (a
+    // TCP scale), the reader's port (a serial reader). Empty: the form can be
+    // applied and its ports opened; otherwise no port is opened.
+    static QStringList faltasDeConfiguracao(int forma, const TParametrizacaoPeriferico &parametros,
+                                            const QString &nomeTerminal);
 };
