@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>EstacaoPlaceholder</name>
-    <message>
-        <source>Detalhes Entrada Produção</source>
-        <translation>Production Entry Details</translation>
-    </message>
-    <message>
-        <source>A estação de pesagem será aberta aqui para a ordem selecionada.</source>
-        <translation>The weighing station will open here for the selected order.</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-</context>
-<context>
     <name>TCF_PesagemDesossa</name>
     <message>
         <source>Linha Produção</source>

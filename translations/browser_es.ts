@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>EstacaoPlaceholder</name>
-    <message>
-        <source>Detalhes Entrada Produção</source>
-        <translation>Detalles Entrada Producción</translation>
-    </message>
-    <message>
-        <source>A estação de pesagem será aberta aqui para a ordem selecionada.</source>
-        <translation>La estación de pesaje se abrirá aquí para la orden seleccionada.</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-</context>
-<context>
     <name>TCF_PesagemDesossa</name>
     <message>
         <source>Linha Produção</source>

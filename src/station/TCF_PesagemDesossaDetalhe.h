@@ -177,6 +177,8 @@ public:
     static QString captionEncerrar();               // "F1-E&ncerrar"
     // F1's caption and colour (green to open, red to close).
     void setCaptionF1(const QString &caption);
+    // True while F1 shows "F1-E&ncerrar" (a weighing is open).
+    bool F1Encerrar() const { return m_f1Encerrar; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -189,4 +191,5 @@ private:
     void criarBarraInferior();
     TPainelTotal criarPainelTotal(QWidget *parent, const QString &sufixo);
     void setTexts();
+    bool m_f1Encerrar = false;
 };

@@ -271,7 +271,7 @@ void TF_PesagemDesossaDetalhe::b_pararClick()
 {
     if (b_parar->isHidden() || pnlParar->isHidden())
         return;
-    if (SpeedButton10->text() == captionEncerrar())
+    if (F1Encerrar())
         SpeedButton10Click();
     if (!F_PesagemDesossa || !F_PesagemDesossa->F_ControleParadaProducao)
         return;

@@ -272,7 +272,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
     }
     const int forma = cxRadioGroup1->ItemIndex();
     // 2
-    if (SpeedButton10->text() == captionAbrir() && (forma == feBalanca || forma == feLeitorBalanca)) {
+    if (!F1Encerrar() && (forma == feBalanca || forma == feLeitorBalanca)) {
         b_Liga->setChecked(true);
         setCaptionF1(captionEncerrar());
         Pesando = true;

@@ -1,6 +1,6 @@
-// The weighing station on the demo plant: opening a weighing, the keys, the
-// order's totals and number, the grouped-lot search and the stop key.
-#include "support/StationFixture.h"
+// The station's orders on the demo plant: number, weighings, totals, the
+// raw material read and the grouped-lot search.
+#include "EstacaoAcoes.h"
 
 #include "browser/TF_PesagemDesossa.h"
 #include "browser/U_ControleParadaProducao.h"
@@ -17,110 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLocale>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
-
-namespace {
-
-// Chooses an input form as the operator does (its handlers run).
-void escolheForma(StationFixture &s, int forma)
-{
-    QRadioButton *item = s.estacao->cxRadioGroup1->Buttons(forma);
-    ASSERT_TRUE(item->isEnabled());
-    item->click();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(s.estacao->cxRadioGroup1->ItemIndex(), forma);
-}
-
-// Opens the weighing with F1 in the form "Balança".
-void abrePesagem(StationFixture &s)
-{
-    escolheForma(s, TF_PesagemDesossaDetalhe::feBalanca);
-    ASSERT_EQ(s.estacao->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
-    s.tecla(Qt::Key_F1);
-    ASSERT_EQ(s.estacao->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionEncerrar());
-    ASSERT_TRUE(s.estacao->Pesando);
-}
-
-double total(TF_PesagemDesossaDetalhe *e, const char *campo)
-{
-    return e->Q_Total.FieldByName(QString::fromLatin1(campo)).AsFloat();
-}
-
-} // namespace
-
-TEST(EstacaoTeclas, F2WhileOpenResetsF1ButKeepsWeighing)
-{
-    StationFixture s;
-    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
-    ASSERT_NE(e, nullptr);
-    abrePesagem(s);
-    EXPECT_TRUE(e->b_Liga->isChecked());
-
-    s.tecla(Qt::Key_F2);
-    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
-    EXPECT_FALSE(e->b_Liga->isChecked());
-    EXPECT_TRUE(e->Pesando);
-    EXPECT_EQ(QApplication::focusWidget(), e->Edit3);
-
-    // With yield control the lot box takes Ctrl+F2.
-    s.tecla(Qt::Key_F1);
-    ASSERT_TRUE(e->Edit4->isEnabled());
-    s.tecla(Qt::Key_F2, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), e->Edit4);
-    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionEncerrar());
-}
-
-TEST(EstacaoTeclas, CtrlF2WithoutLotBoxActsAsF2)
-{
-    StationFixture s;
-    s.db.exec(QStringLiteral("update orvex.config_orvex set utiliza_rendimento = 0"));
-    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->utiliza_rendimento, 0);
-    EXPECT_FALSE(e->Edit4->isEnabled());
-    abrePesagem(s);
-
-    s.tecla(Qt::Key_F2, Qt::ControlModifier);
-    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
-    EXPECT_FALSE(e->b_Liga->isChecked());
-    EXPECT_TRUE(e->Pesando);
-    EXPECT_EQ(QApplication::focusWidget(), e->Edit3);
-}
-
-TEST(EstacaoTeclas, ClosedEntryRefusesF1AndLeavesOnlySair)
-{
-    StationFixture s;
-    s.db.exec(QStringLiteral("update orvex_pcp.parametros set utiliza_controle_producao = 0"));
-    TF_PesagemDesossaDetalhe *e = s.abrir(1004);
-    ASSERT_NE(e, nullptr);
-    ASSERT_EQ(TF_PesagemDesossaDetalhe::entrada(QStringLiteral("SITUACAO")).toString(), QStringLiteral("A"));
-    s.seam.messages.clear();
-
-    // Keys are dead on a closed entry.
-    for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F12})
-        s.tecla(key);
-    s.tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(s.mensagens().isEmpty());
-    EXPECT_FALSE(e->CheckBox2->isChecked());
-
-    // "Balança" enables F1 and presses it.
-    escolheForma(s, TF_PesagemDesossaDetalhe::feBalanca);
-    ASSERT_EQ(s.mensagens(), QStringList{TF_PesagemDesossaDetalhe::msgPesagemEncerrada()});
-    EXPECT_EQ(s.seam.messages[0].icon, QMessageBox::Warning);
-    EXPECT_FALSE(e->Pesando);
-    QStringList habilitados;
-    for (QAbstractButton *b : e->findChildren<QAbstractButton *>())
-        if (b->isEnabled() && b->isVisible())
-            habilitados << b->objectName();
-    EXPECT_EQ(habilitados, QStringList{QStringLiteral("B_Sair")});
-    EXPECT_TRUE(e->Edit3->isReadOnly());
-
-    // The F1 button is gone with the rest; its key still does nothing.
-    s.clica(QStringLiteral("SpeedButton10"));
-    s.tecla(Qt::Key_F1);
-    EXPECT_EQ(s.mensagens().size(), 1);
-}
 
 TEST(EstacaoOrdens, OrderWithoutWeighingsStartsAtOne)
 {
@@ -143,6 +43,10 @@ TEST(EstacaoOrdens, OrderWithoutWeighingsStartsAtOne)
         EXPECT_EQ(e->pnlTotalProduto.txtQtdeRegistrada->isVisible(), c.qtdeProduto);
         EXPECT_EQ(e->pnlDadosEspecie->isVisible(), c.linha != 3);
         EXPECT_EQ(e->txtOrdemProducao->text(), e->ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString());
+        // The tendal programme returns material: its labels are reprocessing labels.
+        EXPECT_EQ(e->DBGrid1->model()->headerData(8, Qt::Horizontal).toString(),
+                  c.linha == 2 ? TF_PesagemDesossaDetalhe::tituloEtiquetaReprocesso()
+                               : TF_PesagemDesossaDetalhe::tituloEtiquetaRastreabilidade());
     }
 }
 
@@ -281,44 +185,6 @@ TEST(EstacaoOrdens, GroupedLotSearchOnlyForANumericProduct)
     EXPECT_EQ(e->Edit6->text(), QStringLiteral("OP00000030100002002"));
 }
 
-TEST(EstacaoParada, AltF12ClosesTheWeighingAndStopsTheProgramme)
-{
-    StationFixture s;
-    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
-    ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->pnlParar->isVisible());
-    abrePesagem(s);
-    const int antes = s.db.value(QStringLiteral("select count(*) from orvex_pcp.controle_parada_producao")).toInt();
-
-    s.tecla(Qt::Key_F12, Qt::AltModifier);
-    EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
-    EXPECT_FALSE(e->Pesando);
-    EXPECT_FALSE(e->b_Liga->isChecked());
-    EXPECT_DOUBLE_EQ(s.lista->F_ControleParadaProducao->vIdTabelaPCP, 101);
-    EXPECT_EQ(s.db.value(QStringLiteral("select count(*) from orvex_pcp.controle_parada_producao")).toInt(), antes + 1);
-    EXPECT_EQ(s.db.value(QStringLiteral("select id_tabela_pcp from orvex_pcp.controle_parada_producao"
-                                        " order by id_controle_parada_producao desc limit 1"))
-                  .toInt(),
-              101);
-    // F12 alone toggles the label box instead.
-    s.tecla(Qt::Key_F12);
-    EXPECT_TRUE(e->CheckBox2->isChecked());
-}
-
-namespace {
-
-// The stock box just read, as the label reading leaves it.
-void leCaixa(TF_PesagemDesossaDetalhe *e, const QString &caixa)
-{
-    e->Q_LoteEntrada.Close();
-    e->Q_LoteEntrada.SQL.Clear();
-    e->Q_LoteEntrada.SQL.Add(QStringLiteral("SELECT L.* FROM ORVEX_PCP.LOTE_ENTRADA L WHERE L.NUMERO_CAIXA = :CAIXA"));
-    e->Q_LoteEntrada.ParamByName(QStringLiteral("CAIXA")).setAsString(caixa);
-    e->Q_LoteEntrada.Open();
-}
-
-} // namespace
-
 TEST(EstacaoOrdens, RawMaterialReadSelectsItsOnlyStartedOrder)
 {
     StationFixture s;
@@ -369,24 +235,4 @@ TEST(EstacaoOrdens, RawMaterialOfTwoStartedOrdersIsRefused)
     e->erroUSB = true;
     e->localizarOPMateriaPrima();
     EXPECT_EQ(s.seam.messages.size(), 1);
-}
-
-TEST(EstacaoTeclas, CtrlShiftEAsksForACodeOnlyInReaderForms)
-{
-    StationFixture s;
-    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
-    ASSERT_NE(e, nullptr);
-    escolheForma(s, TF_PesagemDesossaDetalhe::feBalanca);
-    s.seam.messages.clear();
-    s.tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(s.seam.messages.isEmpty());
-
-    escolheForma(s, TF_PesagemDesossaDetalhe::feLeitor);
-    s.seam.messages.clear();
-    s.seam.inputAnswers = {std::optional<QString>(QStringLiteral("   "))};
-    s.tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(s.seam.messages.size(), 1);
-    EXPECT_EQ(s.seam.messages[0].kind, TModalShown::InputBox);
-    EXPECT_EQ(s.seam.messages[0].caption, QStringLiteral("Entrada da Desossa - Código de Barras"));
-    EXPECT_EQ(s.seam.messages[0].text, QStringLiteral("Código de Barras:"));
 }
