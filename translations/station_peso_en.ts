@@ -4,18 +4,6 @@
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
-        <source>. É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
-        <translation>. The scale's port must be set up in Production Parameters!!</translation>
-    </message>
-    <message>
-        <source>. É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
-        <translation>. The scale's IP address must be set up in Production Parameters!!</translation>
-    </message>
-    <message>
-        <source>. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
-        <translation>. The reader's port must be set up in Production Parameters!!</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
         <translation>ATTENTION! No scales are set up. Please check.</translation>
     </message>
@@ -74,10 +62,6 @@
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no balancim tare registered!</translation>
-    </message>
-    <message>
-        <source>Terminal: </source>
-        <translation>Workstation: </translation>
     </message>
     <message>
         <source>.:: Erro ::.</source>

@@ -4,18 +4,6 @@
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
-        <source>. É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
-        <translation>. ¡Es necesario configurar el puerto de la Balanza en Parámetros de Producción!!</translation>
-    </message>
-    <message>
-        <source>. É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
-        <translation>. ¡Es necesario configurar la IP de la Balanza en Parámetros de Producción!!</translation>
-    </message>
-    <message>
-        <source>. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
-        <translation>. ¡Es necesario configurar el puerto del Lector en Parámetros de Producción!!</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
         <translation>¡ATENCIÓN! No existen balanzas parametrizadas. Por favor verifique.</translation>
     </message>
@@ -74,10 +62,6 @@
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara balancín registrada!</translation>
-    </message>
-    <message>
-        <source>Terminal: </source>
-        <translation>Terminal: </translation>
     </message>
     <message>
         <source>.:: Erro ::.</source>

@@ -385,9 +385,6 @@ public:
     bool permissaoFuncionario(const char *campo) const;
     bool usaProtocoloPedido() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     // Texts of the weight and tare work.
-    static QString msgPortaBalanca();
-    static QString msgIpBalanca();
-    static QString msgPortaLeitor();
     static QString msgSemBalancas();
     static QString msgErroPesagemGenerica();
     static QString msgAbrirPesagem();

@@ -44,17 +44,8 @@ bool TF_PesagemDesossaDetalhe::permissaoFuncionario(const char *campo) const
 
 QStringList TF_PesagemDesossaDetalhe::faltasConfiguracao(int forma) const
 {
-    const TParametrizacaoPeriferico &p = parametroPeriferico;
-    QStringList faltas;
-    if (::FormaEntrada::formaBalanca(forma) && p.balancaComunicacao == QLatin1String("S")
-        && p.PortaComunicacao.trimmed().isEmpty() && p.TerminalSemPortaSerial == 0)
-        faltas << msgPortaBalanca();
-    if (::FormaEntrada::formaBalanca(forma) && p.balancaComunicacao == QLatin1String("I") && p.balancaIP.trimmed().isEmpty())
-        faltas << msgIpBalanca();
-    if (::FormaEntrada::formaLeitor(forma) && p.PortaComunicacaoLeitor.trimmed().isEmpty()
-        && p.TipoLeitor != QLatin1String("L"))
-        faltas << msgPortaLeitor();
-    return faltas;
+    const QString terminal = F_PesagemDesossa ? F_PesagemDesossa->NomeTerminal : nomeTerminal;
+    return ::FormaEntrada::faltasDeConfiguracao(forma, parametroPeriferico, terminal);
 }
 
 void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
@@ -87,7 +78,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
     const QStringList faltas = faltasConfiguracao(forma);
     const QString terminal = F_PesagemDesossa ? F_PesagemDesossa->NomeTerminal : nomeTerminal;
     for (const QString &falta : faltas)
-        modalSeam().error(this, tr(".:: Erro ::."), tr("Terminal: ") + terminal + falta);
+        modalSeam().error(this, tr(".:: Erro ::."), falta);
     if (faltas.isEmpty()) {
         // 4
         Panel_Etiqueta->hide();

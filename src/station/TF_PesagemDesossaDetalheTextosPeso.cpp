@@ -1,21 +1,6 @@
 // The weighing station: messages of the scales, the weight and the tares.
 #include "TF_PesagemDesossaDetalhe.h"
 
-QString TF_PesagemDesossaDetalhe::msgPortaBalanca()
-{
-    return tr(". É necessário configurar a porta da Balança em Parâmetros de Produção!!");
-}
-
-QString TF_PesagemDesossaDetalhe::msgIpBalanca()
-{
-    return tr(". É necessário configurar o IP da Balança em Parâmetros de Produção!!");
-}
-
-QString TF_PesagemDesossaDetalhe::msgPortaLeitor()
-{
-    return tr(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
-}
-
 QString TF_PesagemDesossaDetalhe::msgSemBalancas()
 {
     return tr("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.");
