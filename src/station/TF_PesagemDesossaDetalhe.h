@@ -12,9 +12,12 @@
 //   TF_PesagemDesossaDetalheTextos.cpp    captions and messages
 //   TF_PesagemDesossaDetalheSQL.cpp       statements of the datasets
 //   TF_PesagemDesossaDetalheOrdens.cpp    orders, F1, weighing number, totals
-//   TF_PesagemDesossaDetalheBalanca.cpp   input form, scales, ports
+//   TF_PesagemDesossaDetalheBalanca.cpp   input form, switch, manual weight, F5's request
+//   TF_PesagemDesossaDetalhePortas.cpp    the workstation's scales and their ports
 //   TF_PesagemDesossaDetalheQuadros.cpp   scale frames and stable weights
 //   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
+//   TF_PesagemDesossaDetalheGancheira.cpp pieces of a hook rack being read
+//   TF_PesagemDesossaDetalheTextosPeso.cpp messages of the weight and tares
 //   TF_PesagemDesossaDetalheLeitura.cpp   label reader, product and lot entry
 //                                         (entry points for the label work)
 
