@@ -126,6 +126,13 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
                 Panel_Etiqueta->show();
             else
                 btnOp->hide();
+            // The order the station weighs: the one chosen, else the entry's
+            // (while the station is being shown the list is not on it yet).
+            QVariant ordem = cmbOrdemProducao->KeyValue();
+            if (ordem.isNull())
+                ordem = entrada(QStringLiteral("ID_ORDEM_PRODUCAO"));
+            if (!ordem.isNull() && Q_OrdemProducao.Active())
+                Q_OrdemProducao.Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
             if (ordemAtual(QStringLiteral("FORMA_MOVIMENTACAO")).toString() == QLatin1String("L")) {
                 Edit3->setText(ordemAtual(QStringLiteral("CODIGO_PRODUTO")).toString());
                 Edit3Exit();

@@ -13,8 +13,6 @@
 
 namespace {
 
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 QColor corLiquido(TF_PesagemDesossaDetalhe *e)
 {
     return e->Label22->palette().color(QPalette::WindowText);

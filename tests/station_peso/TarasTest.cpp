@@ -19,8 +19,6 @@
 
 namespace {
 
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 // The product typed in and its tare panels, as the product entry leaves them.
 void produto(EstacaoPeso &estacao, const char *codigo)
 {
