@@ -19,18 +19,22 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Company code of the session."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption nonModalOpt(QStringLiteral("non-modal"), QStringLiteral("Open the entry list without waiting for it."));
     const QCommandLineOption moduleOpt(QStringLiteral("module"), QStringLiteral("Path of the module library."), QStringLiteral("file"));
-    const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the module's first window."), QStringLiteral("file"));
+    const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the module's active window."), QStringLiteral("file"));
     const QCommandLineOption quitOpt(QStringLiteral("quit-after"), QStringLiteral("Close the module's windows after this many milliseconds."), QStringLiteral("ms"));
+    const QCommandLineOption driveOpt(QStringLiteral("drive"),
+        QStringLiteral("Work the module's controls by name: steps separated by ';' "
+                       "(wait MS, click NAME, key KEYS, choose NAME TEXT, type NAME TEXT)."), QStringLiteral("steps"));
     const QCommandLineOption noLoginOpt(QStringLiteral("no-login-window"), QStringLiteral("Fail instead of asking for a missing user or password."));
     parser.addOptions({userOpt, passwordOpt, socketOpt, portOpt, databaseOpt, languageOpt, companyOpt, nonModalOpt,
-                       moduleOpt, shotOpt, quitOpt, noLoginOpt});
+                       moduleOpt, shotOpt, quitOpt, driveOpt, noLoginOpt});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        *error = parser.helpText();
-        return false;
+        helpRequested = true;
+        helpText = parser.helpText();
+        return true;
     }
 
     auto env = [](const char *name) { return qEnvironmentVariable(name); };
@@ -56,9 +60,22 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     }
     modal = !parser.isSet(nonModalOpt);
     screenshot = parser.value(shotOpt);
+    drive = parser.value(driveOpt);
     noLoginWindow = parser.isSet(noLoginOpt);
     modulePath = parser.isSet(moduleOpt)
         ? parser.value(moduleOpt)
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libPesagemDesossa.so"));
     return true;
+}
+
+bool HostOptions::asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == "--help" || argument == "-h" || argument == "-?" || argument == "--help-all")
+            return true;
+    }
+    return false;
 }

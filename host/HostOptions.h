@@ -14,10 +14,16 @@ struct HostOptions {
     int company = 1;    // --company
     bool modal = true;  // --non-modal
     QString modulePath; // --module, ../lib/libPesagemDesossa.so beside the program
-    QString screenshot; // --screenshot FILE: picture of the module's first window
+    QString screenshot; // --screenshot FILE: picture of the module's active window
     int quitAfterMs = -1; // --quit-after MS: close the module's windows after MS
+    QString drive;      // --drive STEPS: controls to work by name (HostScript)
     bool noLoginWindow = false; // --no-login-window: fail instead of asking
+    bool helpRequested = false; // --help, -h, -?: print `helpText` and end
+    QString helpText;
 
     // Parses the arguments; on a usage error returns false with `error` set.
     bool parse(const QStringList &arguments, QString *error);
+    // True when the arguments ask for the usage (no window system is
+    // needed to answer).
+    static bool asksForHelp(int argc, char **argv);
 };

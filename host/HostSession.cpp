@@ -27,10 +27,10 @@ HostSession::Failure HostSession::connect(const HostOptions &options, const QStr
     if (options.port > 0)
         db.setPort(options.port);
     db.setDatabaseName(options.database);
-    db.setUserName(user);
-    db.setPassword(password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=orvex-host"));
-    if (db.open()) {
+    // The password goes to the driver for the login only; the connection
+    // shared with the module never holds it.
+    if (db.open(user, password)) {
         m_open = true;
         // National settings of the session, as every session of the ERP has them.
         QSqlQuery nls(db);

@@ -17,6 +17,7 @@ public:
     ~HostSession();
 
     // Opens the session; on failure `message` says why in the user's words.
+    // The password is used for the login and not kept in the connection.
     Failure connect(const HostOptions &options, const QString &user, const QString &password, QString *message);
     // Starts the hand-over: a transaction holding the "*BDE*" rows until the
     // module has imported them, so no other session ever sees them.

@@ -3,6 +3,7 @@
 // module library and drives it through its three exports.
 
 #include "HostOptions.h"
+#include "HostScript.h"
 #include "HostSession.h"
 #include "LoginDialog.h"
 #include "ModuleLoader.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum ExitCode { Ok = 0, Usage = 64, LoginFailed = 2, ServerDown = 3, ModuleFailed = 4, Cancelled = 5 };
+enum ExitCode { Ok = 0, Usage = 64, LoginFailed = 2, ServerDown = 3, ModuleFailed = 4, Cancelled = 5, DriveFailed = 6 };
 
 bool g_interactive = true;
 
@@ -27,16 +28,30 @@ void report(const QString &message)
         QMessageBox::critical(nullptr, QStringLiteral("Orvex"), message);
 }
 
-QWidget *firstModuleWindow()
+// The window the operator would be looking at: the modal one on top, else
+// the active one, else the first visible window of the module.
+QWidget *activeModuleWindow()
 {
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible() && w->objectName() != QLatin1String("LoginDialog"))
+            return w;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() != QLatin1String("LoginDialog") && !w->inherits("QMenu"))
             return w;
     return nullptr;
 }
 
-// After the given time: the picture of the module's first window, then every
-// window of the module is closed so a modal screen returns.
+void closeVisibleWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+}
+
+// After the given time: the picture of the module's active window, then
+// every window of the module is closed so a modal screen returns. Closing
+// goes on every 200 ms, so a window that comes up late (a slow start, a
+// window the closing of another one brings up) is closed too.
 void scheduleScreenshotAndQuit(const HostOptions &options)
 {
     if (options.quitAfterMs < 0 && options.screenshot.isEmpty())
@@ -45,7 +60,7 @@ void scheduleScreenshotAndQuit(const HostOptions &options)
     const QString file = options.screenshot;
     QTimer::singleShot(delay, qApp, [file] {
         if (!file.isEmpty()) {
-            QWidget *w = firstModuleWindow();
+            QWidget *w = activeModuleWindow();
             if (!w)
                 std::fprintf(stderr, "orvex-host: no module window to picture\n");
             else if (!w->grab().save(file))
@@ -54,31 +69,59 @@ void scheduleScreenshotAndQuit(const HostOptions &options)
                 std::fprintf(stderr, "orvex-host: picture of %s saved to %s\n",
                              qPrintable(w->objectName()), qPrintable(file));
         }
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
+        closeVisibleWindows();
+        auto *again = new QTimer(qApp);
+        QObject::connect(again, &QTimer::timeout, qApp, [] { closeVisibleWindows(); });
+        again->start(200);
         QApplication::quit();
     });
+}
+
+// The usage on standard output (exit 0) or the usage error (exit 64).
+int usage(const HostOptions &options, const QString &error)
+{
+    if (options.helpRequested) {
+        std::fputs(qPrintable(options.helpText), stdout);
+        return Ok;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return Usage;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (HostOptions::asksForHelp(argc, argv)) {
+        // Saying how the program is used needs no window system.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("orvex-host"));
+        HostOptions options;
+        QString error;
+        options.parse(QCoreApplication::arguments(), &error);
+        return usage(options, error);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex-host"));
 
     HostOptions options;
     QString error;
-    if (!options.parse(QApplication::arguments(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return Usage;
-    }
+    if (!options.parse(QApplication::arguments(), &error) || options.helpRequested)
+        return usage(options, error);
+    QList<HostScript::Step> steps;
+    if (!HostScript::parse(options.drive, &steps, &error))
+        return usage(options, error);
+    // The password stays in this function only: not in the options, not in
+    // the environment, where the module's code could read it.
+    qunsetenv("ORVEX_PASSWORD");
     g_interactive = options.screenshot.isEmpty() && options.quitAfterMs < 0 && !options.noLoginWindow;
 
     HostSession session;
     QString user = options.user;
     QString password = options.password;
+    options.password.fill(QLatin1Char(' '));
+    options.password.clear();
     const bool askAllowed = g_interactive;
     for (int attempt = 0;; ++attempt) {
         if (user.isEmpty() || password.isEmpty()) {
@@ -125,6 +168,8 @@ int main(int argc, char **argv)
     }
 
     scheduleScreenshotAndQuit(options);
+    HostScript script(steps);
+    script.start();
     int code = Ok;
     if (!module.open(options.modal, &error)) {
         report(QStringLiteral("Ex_F_PesagemDesossa: ") + error);
@@ -134,5 +179,7 @@ int main(int argc, char **argv)
     }
     module.exit();
     session.close();
+    if (code == Ok && script.failed())
+        code = DriveFailed;
     return code;
 }

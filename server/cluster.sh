@@ -204,6 +204,19 @@ cluster_copy_demo() {
         || fail "could not create the demo database"
 }
 
+cluster_db_exists() {
+    [ -n "$(cluster_sql_value "$ORVEX_ADMIN_DB" "select 1 from pg_database where datname = '$1'")" ]
+}
+
+# The demo plant's database, created from the template when it is missing
+# (a new cluster, or dropped by hand); an existing one is left as it is.
+cluster_ensure_demo() {
+    cluster_db_exists "$ORVEX_DEMO_DB" && return 0
+    cluster_ensure_template
+    cluster_db_exists "$ORVEX_DEMO_DB" || cluster_copy_demo
+    say "demo database $ORVEX_DEMO_DB created"
+}
+
 cluster_reset() {
     cluster_build_template
     cluster_copy_demo
@@ -211,13 +224,20 @@ cluster_reset() {
 }
 
 # A libpq connection string; the password stays in the owner-only passfile.
+# It names what to run first when the cluster or the database is not there.
 cluster_url() {
     cluster_load_secrets
+    if ! cluster_running; then
+        say "the stand-in cluster is not running: ./run db start"
+    elif ! cluster_db_exists "$1"; then
+        say "database $1 does not exist: ./run db start creates $ORVEX_DEMO_DB, ./run db reset recreates it"
+    fi
     echo "postgresql://$ORVEX_ADMIN_USER@/$1?host=$ORVEX_PG_SOCKET&passfile=$ORVEX_PGPASS"
 }
 
 cluster_psql() {
     cluster_ensure_template
+    cluster_ensure_demo
     cluster_admin_psql "$ORVEX_DEMO_DB" "$@"
 }
 

@@ -43,18 +43,47 @@ demo_run_host() {
         command -v xvfb-run >/dev/null || fail "no display and no xvfb-run"
         mkdir -p "$(dirname "$DEMO_SCREENSHOT")"
         rm -f "$DEMO_SCREENSHOT"
-        demo_say "no display: running the host under a virtual display (Xvfb)"
+        local parada log rc=0
+        parada="$(demo_open_stop)"
+        log="$(mktemp)"
+        demo_say "no display: running the host under a virtual display (Xvfb) for $DEMO_QUIT_AFTER_MS ms"
         ORVEX_PASSWORD="$ORVEX_DEMO_PASSWORD" xvfb-run -a -s "-screen 0 1280x800x24" \
             "$host" "${args[@]}" --no-login-window \
-            --screenshot "$DEMO_SCREENSHOT" --quit-after "$DEMO_QUIT_AFTER_MS" \
-            || fail "the host ended with an error (code $?)"
+            --screenshot "$DEMO_SCREENSHOT" --quit-after "$DEMO_QUIT_AFTER_MS" 2>"$log" || rc=$?
+        cat "$log" >&2
+        local pictured
+        pictured="$(sed -n 's/^orvex-host: picture of \([^ ]*\) saved to .*/\1/p' "$log" | head -1)"
+        rm -f "$log"
+        [ "$rc" -eq 0 ] || fail "the host ended with an error (code $rc)"
         [ -s "$DEMO_SCREENSHOT" ] || fail "no screenshot was saved"
-        demo_say "screenshot of the module's first window saved to $DEMO_SCREENSHOT"
+        demo_say "the module showed the deboning entry list (F_PesagemDesossa)"
+        if [ -n "$parada" ]; then
+            demo_say "and over it the production stop panel (F_ControleParadaProducao): a stop of $ClientName is open since $parada;"
+            demo_say "the timed run closed the panel without a reason, so the stop stays open (give its reason in ./run demo on a display, or ./run db reset)"
+        fi
+        demo_say "screenshot of $(demo_window_caption "$pictured") saved to $DEMO_SCREENSHOT"
     else
         demo_say "starting the host as OPERADOR1 on $ORVEX_DEMO_DB"
         ORVEX_PASSWORD="$ORVEX_DEMO_PASSWORD" "$host" "${args[@]}" \
             || fail "the host ended with an error (code $?)"
     fi
+}
+
+# The start of the demo workstation's open production stop, if any: the
+# module shows the stop panel for it at start.
+demo_open_stop() {
+    echo "select to_char(min(data_hora_inicio), 'DD/MM/YYYY HH24:MI') from orvex_pcp.controle_parada_producao
+           where estacao_trabalho = :'estacao' and data_hora_final is null" \
+        | cluster_admin_psql "$ORVEX_DEMO_DB" -At -v estacao="$ClientName" 2>/dev/null || true
+}
+
+demo_window_caption() {
+    case "$1" in
+        F_PesagemDesossa)         echo "the deboning entry list (F_PesagemDesossa)" ;;
+        F_ControleParadaProducao) echo "the production stop panel (F_ControleParadaProducao)" ;;
+        "")                       echo "the module's first window" ;;
+        *)                        echo "the module's window $1" ;;
+    esac
 }
 
 demo_main() {

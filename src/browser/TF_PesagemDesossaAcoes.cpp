@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFrame>
-#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -26,21 +25,21 @@ QString campo(const TQuery *q, const QString &nome)
 
 void TF_PesagemDesossa::b_detalheClick()
 {
-    std::unique_ptr<QDialog> estacao(criaEstacao()());
-    estacao->setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
-    auto depois = qScopeGuard([&] {
-        estacao.reset();
-        Localizar();
-    });
-    if (campo(Q_PesagemDesossa, QStringLiteral("SITUACAO_TABELA_PCP")) != PesagemDesossaSQL::kIniciada) {
-        aviso(msgOrdemNaoIniciada());
-        return;
+    {
+        // The station is released before the list is searched again; an
+        // error of the station itself leaves the list as it is.
+        std::unique_ptr<QDialog> estacao(criaEstacao()());
+        estacao->setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
+        if (campo(Q_PesagemDesossa, QStringLiteral("SITUACAO_TABELA_PCP")) != PesagemDesossaSQL::kIniciada)
+            aviso(msgOrdemNaoIniciada());
+        else if (UsandoLocalProducao && LocalProducao == -1)
+            erro(msgSemLocalProducao(UsuarioBanco()));
+        else
+            modalSeam().execDialog(estacao.get());
     }
-    if (UsandoLocalProducao && LocalProducao == -1) {
-        erro(msgSemLocalProducao(UsuarioBanco()));
-        return;
-    }
-    modalSeam().execDialog(estacao.get());
+    // Not in a scope guard: a database error of the search goes to the
+    // error dialog like any other.
+    Localizar();
 }
 
 void TF_PesagemDesossa::b_imprimeClick()

@@ -5,6 +5,7 @@
 #include "session/ModuleExceptionHandler.h"
 #include "session/U_RotinasLibrary.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -296,9 +297,55 @@ void TF_ControleParadaProducao::novoRegistroParada()
     q.FieldByName(QStringLiteral("DESCRICAO_ESTACAO_TRABALHO")).setValue(alias);
 }
 
+void TF_ControleParadaProducao::fecharPeloOperador()
+{
+    m_fechamentoDoOperador = true;
+    close();
+    m_fechamentoDoOperador = false;
+}
+
+void TF_ControleParadaProducao::B_SairClick()
+{
+    fecharPeloOperador();
+}
+
+void TF_ControleParadaProducao::Sair1Click()
+{
+    fecharPeloOperador();
+}
+
+// The operator leaves the panel through its buttons, Esc or the window
+// system's close (a spontaneous event); only those ask for the reason. Any
+// other close comes from the host closing the module's windows.
+void TF_ControleParadaProducao::closeEvent(QCloseEvent *event)
+{
+    m_fechadoPeloOperador = m_fechamentoDoOperador || event->spontaneous();
+    TF_Single_Form5::closeEvent(event);
+    m_fechadoPeloOperador = true;
+}
+
+void TF_ControleParadaProducao::encerrarSemMotivo()
+{
+    m_monitor.remover();
+    TimerOcioso->stop();
+    cronoTimer->stop();
+    TQuery &q = Q_ControleParadaProducao;
+    if (q.Active()) {
+        if (q.State() != dsBrowse)
+            q.Cancel();
+        q.CancelUpdates();
+        q.Close();
+    }
+}
+
 void TF_ControleParadaProducao::FormCloseQuery(bool &CanClose)
 {
     TF_Single_Form5::FormCloseQuery(CanClose);
+    if (!m_fechadoPeloOperador) {
+        // The stop stays open on the server and is offered again at the next start.
+        encerrarSemMotivo();
+        return;
+    }
     if (vUltimaCategoriaParadaSelecionada == 0 || vUltimoMotivoParadaSelecioado == 0) {
         modalSeam().messageBox(this, QMessageBox::Warning, tr("Aviso"),
                                tr("ATENÇÃO! É obrigatório informar o motivo da parada!"), QMessageBox::Ok);

@@ -84,7 +84,10 @@ public:
 protected:
     void FormShow() override;
     void FormCloseQuery(bool &CanClose) override;
+    void B_SairClick() override;
+    void Sair1Click() override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void criarTela();
@@ -106,7 +109,13 @@ private:
     void categoriaClicada(double id, QPushButton *bloco);
     void motivoClicado(double id, QPushButton *bloco);
     void btnLogoffClick();
+    // The operator's own ways out of the panel ("Voltar", Esc, "Sair").
+    void fecharPeloOperador();
+    // Closed by the host (it is ending): the stop stays open as after a log-off.
+    void encerrarSemMotivo();
     void finalizarProcessos(const QString &nomeExecutavel);
 
     TMonitorOcioso m_monitor;
+    bool m_fechamentoDoOperador = false;   // a close asked for by the operator is running
+    bool m_fechadoPeloOperador = true;     // the close being queried is the operator's
 };

@@ -77,7 +77,7 @@ void TF_ControleParadaProducao::criarTela()
     barraLayout->addStretch(1);
     raiz->addWidget(pnlBarraLateral);
     connect(btnLogoff, &QToolButton::clicked, this, [this] { guarded([this] { btnLogoffClick(); }); });
-    connect(btnVoltar, &QToolButton::clicked, this, [this] { close(); });
+    connect(btnVoltar, &QToolButton::clicked, this, [this] { fecharPeloOperador(); });
 
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(16, 12, 16, 12);

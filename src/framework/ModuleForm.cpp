@@ -12,7 +12,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTextEdit>
+
+namespace {
+// Forms whose show handler is running.
+QSet<const ModuleForm *> g_formsInShow;
+}
 
 ModuleForm::ModuleForm(QWidget *parent)
     : QDialog(parent)
@@ -155,6 +161,16 @@ bool ModuleForm::closeQuery()
 
 void ModuleForm::closeEvent(QCloseEvent *event)
 {
+    if (g_formsInShow.contains(this)) {
+        // Asked to close while its show handler still runs (the handler
+        // itself, or the host closing the module's windows while a window
+        // opened from here waited): hidden now, the modal display that
+        // follows the show would wait on a window nobody sees. The close
+        // runs as soon as the display is up.
+        event->ignore();
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    }
     if (!closeQuery()) {
         event->ignore();
         return;
@@ -175,8 +191,11 @@ void ModuleForm::done(int result)
 void ModuleForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous() && ShowHandlerAttached)
+    if (!event->spontaneous() && ShowHandlerAttached) {
+        g_formsInShow.insert(this);
+        auto showing = qScopeGuard([this] { g_formsInShow.remove(this); });
         guarded([this] { FormShow(); });
+    }
 }
 
 bool ModuleForm::event(QEvent *event)
@@ -247,6 +266,11 @@ bool ModuleForm::handleKey(QWidget *target, QKeyEvent *event)
 
 bool ModuleForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window opened and closed by an exit handler (a message) shifts the
+    // application's filters, so the same focus change can come back here at
+    // once; any other event in between means a new one.
+    if (event != m_lastFocusOut)
+        m_lastFocusOut = nullptr;
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::FocusOut && type != QEvent::KeyRelease
         && type != QEvent::ShortcutOverride)
@@ -261,6 +285,8 @@ bool ModuleForm::eventFilter(QObject *watched, QEvent *event)
     }
 
     if (type == QEvent::FocusOut) {
+        if (event == m_lastFocusOut)
+            return false;
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (target != m_exitSuppressed && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::PopupFocusReason) {
@@ -268,6 +294,7 @@ bool ModuleForm::eventFilter(QObject *watched, QEvent *event)
             if (handler)
                 guarded(handler);
         }
+        m_lastFocusOut = event;
         return false;
     }
 

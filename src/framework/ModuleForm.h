@@ -95,6 +95,7 @@ private:
     QWidget *m_exitSuppressed = nullptr;
     bool m_closeApproved = false;
     const QEvent *m_lastKeyEvent = nullptr;
+    const QEvent *m_lastFocusOut = nullptr;
     QPointer<QWidget> m_lastKeyTarget;
     QPointer<QWidget> m_keyTarget;
 };

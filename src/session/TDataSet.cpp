@@ -292,6 +292,8 @@ void TDataSet::Post()
     m_buffer.clear();
     m_modified = false;
     m_bof = m_eof = false;
+    if (AfterPost)
+        AfterPost();
 }
 
 void TDataSet::Cancel()

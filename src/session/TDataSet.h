@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     bool Locate(const QString &keyField, const QVariant &value, TLocateOptions options = 0);
     // Value of resultField in the first matching record, without moving.
     QVariant Lookup(const QString &keyFields, const QVariantList &values, const QString &resultField);
+
+    // Runs after a Post that stored a record (a screen refreshing what it
+    // shows of the records); its error reaches the caller of Post.
+    std::function<void()> AfterPost;
 
     // Editing.
     void Edit();

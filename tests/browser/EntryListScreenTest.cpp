@@ -5,6 +5,7 @@
 #include "framework/TDBLookupComboBox.h"
 #include "browser/TF_PesagemDesossa.h"
 #include "browser/U_ControleParadaProducao.h"
+#include "dialogs/U_Erro.h"
 #include "session/ModalSeam.h"
 #include "session/TQuery.h"
 
@@ -428,6 +429,34 @@ TEST(EntryListScreen, IniciarOpensTheStationOnlyForAStartedProgramme)
     EXPECT_EQ(t.seam.dialogs[0].windowTitle, QStringLiteral("Detalhes Entrada Produção"));
     EXPECT_EQ(lido, QStringLiteral("1001/101"));
     EXPECT_EQ(t.ordens().size(), 6);   // searched again
+}
+
+TEST(EntryListScreen, AFailingSearchAfterTheStationReachesTheErrorDialog)
+{
+    BrowserFixture s;
+    Tela t;
+    InstalaF_Erro();
+    t.abrir();
+    t.seam.onDialog = [&](QDialog *) {
+        // While the station is open the server's day becomes unreadable,
+        // so the search after it fails.
+        s.hostExec(QStringLiteral("select set_config('orvex.clock_offset', 'sem prazo', false)"));
+        return int(QDialog::Accepted);
+    };
+    t.seleciona(1001);
+    t.clica("btnIniciar");
+
+    ASSERT_EQ(t.seam.dialogs.size(), 1);
+    ASSERT_EQ(t.seam.messages.size(), 1);
+    EXPECT_EQ(t.seam.messages[0].kind, TModalShown::ErrorDialog);
+    EXPECT_TRUE(t.seam.messages[0].text.contains(QStringLiteral("sem prazo"))) << t.seam.messages[0].text.toStdString();
+    EXPECT_EQ(F_PesagemDesossa, t.form.get()) << "the list is still there";
+
+    // Once the server answers again the list searches as before.
+    s.hostExec(QStringLiteral("select set_config('orvex.clock_offset', '', false)"));
+    t.clica("B_Localiza");
+    EXPECT_EQ(t.seam.messages.size(), 1);
+    EXPECT_EQ(t.ordens().size(), 6);
 }
 
 TEST(EntryListRowColours, FirstMatchingRule)

@@ -280,6 +280,54 @@ TEST_F(ControleParada, OpenStopLeftByALogOffIsShownAtStartAndClosedWithItsReason
     EXPECT_EQ(openStops(), 0);
 }
 
+// The operator's ways out of the panel ask for the reason; a close from the
+// host (it is closing the module's windows, for instance at the end of a
+// timed run) closes the panel without asking and leaves the stop open for
+// the next start, as a log-off does.
+TEST_F(ControleParada, OnlyTheOperatorIsAskedForTheReason)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TF_ControleParadaProducao &)> fechar;
+        bool pergunta;
+    } cases[] = {
+        {"Voltar", [](TF_ControleParadaProducao &f) { f.btnVoltar->click(); }, true},
+        {"Esc", [](TF_ControleParadaProducao &f) { QTest::keyClick(f.lstCategorias, Qt::Key_Escape); }, true},
+        {"host", [](TF_ControleParadaProducao &f) { f.close(); }, false},
+    };
+    for (const Case &c : cases) {
+        hostExec(QStringLiteral("delete from orvex_pcp.controle_parada_producao where data_hora_final is null"));
+        hostExec(QStringLiteral(
+            "insert into orvex_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao, "
+            "id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada) "
+            "values (902, 1, 101, 'ESTACAO-DEMO', sysdate() - interval '1 hour', 'OPERADOR2', 0)"));
+        TRecordingModalSeam seam;
+        TF_ControleParadaProducao f;
+        bool aberto = false;
+        seam.onDialog = [&](QDialog *d) {
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.lstCategorias->quantidade() == 4; }, 10000));
+            c.fechar(f);
+            aberto = f.isVisible();
+            d->hide();
+            return d->result();
+        };
+        f.gerenciarParada(EntradaProducao, 1);
+        EXPECT_EQ(hasMessage(seam, kMotivoObrigatorio), c.pergunta) << c.name;
+        EXPECT_EQ(aberto, c.pergunta) << c.name;
+        EXPECT_EQ(openStops(), 1) << c.name;
+        EXPECT_EQ(hostValue(QStringLiteral("select operador from orvex_pcp.controle_parada_producao "
+                                           "where id_controle_parada_producao = 902")).toString(),
+                  QStringLiteral("OPERADOR1")) << c.name;
+        if (!c.pergunta) {
+            EXPECT_FALSE(f.cronoTimer->isActive()) << c.name;
+            EXPECT_FALSE(f.TimerOcioso->isActive()) << c.name;
+        }
+    }
+}
+
 // Without a reason the stop stays open after a log-off answered No, and
 // the next start offers it again.
 TEST_F(ControleParada, LogoffAnsweredNoKeepsTheStopOpen)

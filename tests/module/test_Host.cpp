@@ -35,6 +35,27 @@ HostRun runHost(const QStringList &arguments, const QString &password, const QSt
     return {host.exitCode(), host.exitStatus(), QString::fromUtf8(host.readAllStandardError())};
 }
 
+TEST(Host, HelpPrintsTheUsageWithoutAWindowSystem)
+{
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        host.setProcessEnvironment(env);
+        host.start(QStringLiteral(ORVEX_BINARY_DIR "/bin/orvex-host"), {option});
+        ASSERT_TRUE(host.waitForFinished(60000));
+        const QString output = QString::fromUtf8(host.readAllStandardOutput());
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << option.toStdString();
+        EXPECT_EQ(host.exitCode(), 0) << option.toStdString() << QString::fromUtf8(host.readAllStandardError()).toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("Usage:"))) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("--quit-after"))) << output.toStdString();
+    }
+    // An unknown option is still a usage error.
+    const HostRun run = runHost({QStringLiteral("--no-such-option")}, QString());
+    EXPECT_EQ(run.exitCode, 64);
+}
+
 TEST(Host, RunsTheModuleAndPicturesItsFirstWindow)
 {
     orvex::test::TestDatabase db;

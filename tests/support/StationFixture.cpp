@@ -27,6 +27,8 @@ QAtomicInt g_hosts;
 }
 
 StationFixture::StationFixture(const QString &user)
+    : m_clientName(qgetenv("ClientName"))
+    , m_tinhaClientName(qEnvironmentVariableIsSet("ClientName"))
 {
     qputenv("ClientName", "ESTACAO-DEMO");
     TModuleApplication::instance().load();
@@ -52,6 +54,10 @@ StationFixture::~StationFixture()
     }
     if (DataModule_Library)
         DataModule_Library->Database1->Close();
+    if (m_tinhaClientName)
+        qputenv("ClientName", m_clientName);
+    else
+        qunsetenv("ClientName");
 }
 
 void StationFixture::hostExec(const QString &sql)

@@ -10,6 +10,7 @@
 
 #include "session/ModalSeam.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -68,6 +69,8 @@ private:
     T *procura(const QString &nome) const;
     void falta(const QString &nome) const;
     bool m_pesquisaPropria = false;
+    QByteArray m_clientName;
+    bool m_tinhaClientName = false;
 };
 
 #include "station/TF_PesagemDesossaDetalhe.h"
