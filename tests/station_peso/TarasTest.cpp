@@ -4,6 +4,9 @@
 
 #include "framework/TDBLookupComboBox.h"
 #include "framework/TRadioGroup.h"
+#include "session/TClientDataSet.h"
+#include "station/ILeitorCodigoBarraAcumulado.h"
+#include "station/TF_PesagemDesossaLeituraEtiqueta.h"
 
 #include <gtest/gtest.h>
 
@@ -239,4 +242,58 @@ TEST(PesoManual, ManualWeightInReaderAndScaleFormStopsAndRestartsTheScale)
     EXPECT_FALSE(e->B_Confirma->isEnabled());
     EXPECT_FALSE(e->Panel9->isHidden());
     EXPECT_TRUE(e->b_Liga->isChecked());
+}
+
+namespace {
+
+// The station's side of the hook-rack list, for the pieces of a rack.
+struct LeitorGancheira : ILeitorCodigoBarraAcumulado {
+    void LerCodigoBarraAcumulado(const QString &) override {}
+    bool CodBarManualMarcado() const override { return false; }
+    QString FormaEntrada() const override { return QStringLiteral("B"); }
+    QString TipoLeitor() const override { return QStringLiteral("L"); }
+};
+
+} // namespace
+
+TEST(Gancheira, PiecesCannotGoBelowTheLabelsReadAndTheRackEndsWhenAllAreRead)
+{
+    EstacaoPeso estacao;
+    estacao.s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET PECAS_MAXIMA_GANCHEIRA = 5 WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_NE(estacao.abrir(), nullptr);
+    TF_PesagemDesossaDetalhe *e = estacao.e();
+    e->cbGancheira->setChecked(true);
+    e->SpinGancheira->setValue(3);
+    LeitorGancheira leitor;
+    auto *lista = new TF_PesagemDesossaLeituraEtiqueta(&leitor, e);
+    e->F_PesagemDesossaLeituraEtiqueta = lista;
+    lista->qtd_registros = 3;
+    for (int i = 1; i <= 2; ++i) {
+        lista->qEtq->Append();
+        lista->qEtq->FieldByName(QStringLiteral("ID_ETIQUETA")).setAsInteger(i);
+        lista->qEtq->FieldByName(QStringLiteral("CODBAR_ETIQUETA")).setAsString(QStringLiteral("ETQ%1").arg(i));
+        lista->qEtq->Post();
+    }
+    lista->show();
+
+    // The box cannot change while the rack's labels are read.
+    estacao.s.seam.messages.clear();
+    e->cbGancheira->setChecked(false);
+    EXPECT_TRUE(e->cbGancheira->isChecked());
+    ASSERT_EQ(estacao.s.seam.messages.size(), 1);
+    EXPECT_EQ(estacao.s.seam.messages.front().fontSize, 25);
+    EXPECT_EQ(estacao.s.seam.messages.front().text,
+              QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\nTermine esse processo para poder alterar a gancheira!"));
+
+    estacao.s.seam.messages.clear();
+    e->SpinGancheira->setValue(1);
+    EXPECT_EQ(e->SpinGancheira->value(), 3);
+    ASSERT_EQ(estacao.s.seam.messages.size(), 1);
+    EXPECT_EQ(estacao.s.seam.messages.front().fontSize, 25);
+    EXPECT_EQ(estacao.s.seam.messages.front().text,
+              QStringLiteral("Existem 2 Etiquetas da Rastreabilidade lidas!\nA quantidade mínima deve ser 2!"));
+
+    e->SpinGancheira->setValue(2);
+    EXPECT_EQ(lista->qtd_registros, 2);
+    EXPECT_TRUE(lista->isHidden()) << "two pieces, two labels: the rack is complete";
 }
