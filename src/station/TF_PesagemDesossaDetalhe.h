@@ -12,19 +12,30 @@
 //   TF_PesagemDesossaDetalheTextos.cpp    captions and messages
 //   TF_PesagemDesossaDetalheSQL.cpp       statements of the datasets
 //   TF_PesagemDesossaDetalheOrdens.cpp    orders, F1, weighing number, totals
-//   TF_PesagemDesossaDetalheBalanca.cpp   input form, scales, ports
+//   TF_PesagemDesossaDetalheBalanca.cpp   input form, switch, manual weight, F5's request
+//   TF_PesagemDesossaDetalhePortas.cpp    the workstation's scales and their ports
 //   TF_PesagemDesossaDetalheQuadros.cpp   scale frames and stable weights
 //   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
+//   TF_PesagemDesossaDetalheGancheira.cpp pieces of a hook rack being read
+//   TF_PesagemDesossaDetalheTextosPeso.cpp messages of the weight and tares
 //   TF_PesagemDesossaDetalheLeitura.cpp   label reader, product and lot entry
 //                                         (entry points for the label work)
 
 #include "TCF_PesagemDesossaDetalhe.h"
 
 #include "devices/TParametrizacaoPeriferico.h"
+#include "devices/U_RotinaBalanca.h"
+#include "station/rules/AmostradorLeituraFixa.h"
+#include "station/rules/CadenciaLeitura.h"
+#include "station/rules/LimiaresBalanca.h"
+#include "station/rules/TaraTotal.h"
 #include "session/TClientDataSet.h"
 #include "session/TQuery.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -334,6 +345,61 @@ public:
     void cmbRecipienteIndustrialCloseUp();
     void edtVarasExit();
     void concluirLeituraGancheira();
+
+    // ========================================================================
+    // Weight acquisition: exact state and helpers (Balanca, Quadros, Taras)
+    // ========================================================================
+    // The tares of the panel, exact (the boxes' values as they show them).
+    TaraTotal taraAtual() const;
+    // Peso_Gravar as an exact weight (Peso_Gravar keeps its double for display).
+    PesoDecimal pesoGravarExato;
+    // The container's tare (sticks and container), exact.
+    PesoDecimal taraRecipienteExata;
+    PesoDecimal taraVaraExata;
+    // Labels of a hook rack read so far and the pieces expected (the hook-rack
+    // dialog's), 0 without the dialog.
+    int etiquetasGancheiraLidas() const;
+    // Samples of the fixed reading (contador, nPeso1..3 mirror it).
+    AmostradorLeituraFixa amostrador;
+    // Pace of the generic reading: one frame per TempoEspera, the newest.
+    CadenciaLeitura cadencia;
+    QElapsedTimer relogioCadencia;
+    QTimer *TimerCadencia = nullptr;
+    bool quadroPendenteDaSerial = false;
+    // Scale objects of FListaDeBalanca by port (serial name or address).
+    QHash<QString, QObject *> balancasPorPorta;
+    static QString chavePorta(const TParametrizacaoPeriferico &parametros);
+    QObject *balancaDaPorta(const TParametrizacaoPeriferico &parametros);
+    // The scale's settings are missing for the form: the messages, in order.
+    QStringList faltasConfiguracao(int forma) const;
+    void reiniciarAmostras();
+    void mostrarLeitura(const PesoDecimal &bruto, const PesoDecimal &liquido, CorPeso cor);
+    void setCorLiquido(CorPeso cor);
+    // A stable load offered: Edit2, B_Confirma, the automatic confirmation.
+    void oferecerPeso();
+    // B_Confirma enabled only with "Pesagem Manual" ticked or the request protocol.
+    void ajustarConfirma();
+    // A frame from the serial port or the socket, to the reading of the scale.
+    void lerQuadro(const QString &quadro, bool daSerial);
+    void decodificarGenerica(const QString &quadro, bool daSerial);
+    void cadenciaVencida();
+    // The network scale went away: its weight is no longer shown.
+    void balancaPerdida();
+    bool permissaoFuncionario(const char *campo) const;
+    bool usaProtocoloPedido() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
+    // Texts of the weight and tare work.
+    static QString msgSemBalancas();
+    static QString msgErroPesagemGenerica();
+    static QString msgAbrirPesagem();
+    static QString msgTaraCarretilhaNegativa();
+    static QString msgTaraGancheiraNegativa();
+    static QString msgTaraCarretilhaFixada();
+    static QString msgTaraGancheiraProduto();
+    static QString msgTaraGancheiraFixada();
+    static QString msgLeituraGancheiraIniciada();
+    static QString msgEtiquetasLidas(int lidas);
+    static QString msgInformarProduto();
+    static QString msgSemTaraBalancim();
 
     // ========================================================================
     // Label reader, product and lot (TF_PesagemDesossaDetalheLeitura.cpp)

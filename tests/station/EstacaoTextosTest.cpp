@@ -41,6 +41,7 @@ TEST(EstacaoTextos, EveryCaptionHasSpanishAndEnglish)
     EXPECT_EQ(pt.value(QStringLiteral("B_Confirma")), QStringLiteral("F5 - &Confirma"));
     // Texts that read the same in the other language (or are no words).
     const QStringList iguais{QStringLiteral("..."), QStringLiteral("="), QStringLiteral("Terminal"), QStringLiteral("KG"),
+                             QStringLiteral("0.000"),
                              QStringLiteral("F6-&Qual."),
                              QStringLiteral("Manual"), QStringLiteral("F12 - Manual ")};
     const QStringList iguaisEs{QStringLiteral("F1-&Abrir"), QStringLiteral("F5 - &Confirma"), QStringLiteral("F7-Pe&so"),

@@ -1,0 +1,133 @@
+#include "EstacaoPeso.h"
+
+#include "framework/TDBLookupComboBox.h"
+#include "framework/TRadioGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+PortaMapeada::PortaMapeada(const QString &nome, const QString &dispositivo)
+    : m_variavel("ORVEX_PORT_" + nome.toLatin1())
+{
+    if (qEnvironmentVariableIsSet(m_variavel.constData()))
+        m_anterior = qgetenv(m_variavel.constData());
+    qputenv(m_variavel.constData(), dispositivo.toLocal8Bit());
+}
+
+PortaMapeada::~PortaMapeada()
+{
+    if (m_anterior)
+        qputenv(m_variavel.constData(), *m_anterior);
+    else
+        qunsetenv(m_variavel.constData());
+}
+
+BalancaPty::BalancaPty()
+{
+    char nome[256] = {};
+    if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) != 0) {
+        ADD_FAILURE() << "openpty failed";
+        return;
+    }
+    termios t{};
+    ::tcgetattr(m_slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(m_slave, TCSANOW, &t);
+    m_caminho = QString::fromLocal8Bit(nome);
+}
+
+BalancaPty::~BalancaPty()
+{
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+}
+
+void BalancaPty::enviar(const QByteArray &quadro)
+{
+    const ssize_t n = ::write(m_master, quadro.constData(), size_t(quadro.size()));
+    EXPECT_EQ(n, quadro.size());
+}
+
+QByteArray BalancaPty::recebido(int ms)
+{
+    QByteArray dados;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd p{m_master, POLLIN, 0};
+        if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
+            char buffer[256];
+            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+            if (n > 0)
+                dados.append(buffer, int(n));
+        }
+    }
+    return dados;
+}
+
+QByteArray quadroToledo(int gramas, bool estavel)
+{
+    return "\x02" "0" + QByteArray(1, estavel ? '0' : '8') + "0"
+           + QByteArray::number(gramas).rightJustified(6, '0') + "000000\r";
+}
+
+void esperar(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+EstacaoPeso::EstacaoPeso(const QString &usuario) : s(usuario)
+{
+    // Line 1 opens in "Balança" for order 1001; the reader types into the
+    // screen, so no reader port is opened.
+    s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.LINHA_PRODUCAO SET FORMA_ENTRADA_PADRAO = 'B' WHERE ID_LINHA_PRODUCAO = 1"));
+    s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.ORDEM_PRODUCAO SET DATA_ABATE = NULL WHERE ID_ORDEM_PRODUCAO = 1001"));
+    s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L', PORTA_LEITOR = NULL"
+                              " WHERE ESTACAO = 'ESTACAO-DEMO'"));
+}
+
+TF_PesagemDesossaDetalhe *EstacaoPeso::abrir(int ordem)
+{
+    TF_PesagemDesossaDetalhe *e = s.abrir(ordem);
+    QCoreApplication::processEvents();
+    return e;
+}
+
+void EstacaoPeso::escolherForma(int forma)
+{
+    QRadioButton *item = e()->cxRadioGroup1->Buttons(forma);
+    ASSERT_TRUE(item->isEnabled());
+    item->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(e()->cxRadioGroup1->ItemIndex(), forma);
+}
+
+void EstacaoPeso::abrirPesagem()
+{
+    ASSERT_EQ(e()->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
+    s.tecla(Qt::Key_F1);
+    ASSERT_EQ(e()->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionEncerrar());
+    ASSERT_TRUE(e()->Pesando);
+}
+
+void EstacaoPeso::escolherBalanca(int item)
+{
+    e()->cmbBalanca->setKeyValue(item);
+    ASSERT_EQ(e()->cmbBalanca->KeyValue().toInt(), item);
+    emit e()->cmbBalanca->CloseUp();
+    QCoreApplication::processEvents();
+}

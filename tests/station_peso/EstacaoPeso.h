@@ -1,0 +1,93 @@
+#pragma once
+
+// The weighing station with its scale: a station fixture whose workstation
+// reads a keyboard reader (no reader port in the way) on line 1 in the form
+// "Balança", and helpers that play a scale on a real pseudo-terminal (the
+// test writes the frames itself) or start scale-sim for a serial port name.
+
+#include "support/Simulador.h"
+#include "support/StationFixture.h"
+
+#include "station/TF_PesagemDesossaDetalhe.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// Maps a serial port name ("COM1") to a device while it lives.
+class PortaMapeada {
+public:
+    PortaMapeada(const QString &nome, const QString &dispositivo);
+    ~PortaMapeada();
+    PortaMapeada(const PortaMapeada &) = delete;
+    PortaMapeada &operator=(const PortaMapeada &) = delete;
+
+private:
+    QByteArray m_variavel;
+    std::optional<QByteArray> m_anterior;
+};
+
+// A pseudo-terminal whose master the test holds: frames written here reach
+// the station's serial port as a scale's would.
+class BalancaPty {
+public:
+    BalancaPty();
+    ~BalancaPty();
+    BalancaPty(const BalancaPty &) = delete;
+    BalancaPty &operator=(const BalancaPty &) = delete;
+
+    const QString &caminho() const { return m_caminho; }
+    void enviar(const QByteArray &quadro);
+    // What the station wrote to the scale within `ms`.
+    QByteArray recebido(int ms);
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_caminho;
+};
+
+// A TOLEDO frame of the demo workstation (17 characters): STX, status with
+// '0' when stable ('8' while moving), six weight digits with three implied
+// decimals, six tare digits, CR.
+QByteArray quadroToledo(int gramas, bool estavel = true);
+
+// Lets events run until `condicao` holds or `ms` passed.
+template <typename F>
+bool aguardar(F condicao, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets events run for `ms` (frames that might still come, come).
+void esperar(int ms);
+
+class EstacaoPeso {
+public:
+    explicit EstacaoPeso(const QString &usuario = QStringLiteral("OPERADOR1"));
+
+    StationFixture s;
+
+    // Opens the station for order 1001 on line 1 (after the test's rows).
+    TF_PesagemDesossaDetalhe *abrir(int ordem = 1001);
+    // Chooses an input form as the operator does.
+    void escolherForma(int forma);
+    // F1 in the form "Balança": the weighing opens.
+    void abrirPesagem();
+    // The scale item of the workstation chosen in the combo.
+    void escolherBalanca(int item);
+
+    TF_PesagemDesossaDetalhe *e() const { return s.estacao.get(); }
+};
