@@ -1,5 +1,6 @@
 // The weighing station: what it does when shown, in the order of the floor.
 #include "TF_PesagemDesossaDetalhe.h"
+#include "station/rules/FormaEntrada.h"
 
 #include "PesagemDesossaDetalheStatements.h"
 #include "browser/TF_PesagemDesossa.h"
@@ -235,33 +236,24 @@ void TF_PesagemDesossaDetalhe::abrirConsultasParametros()
 
 void TF_PesagemDesossaDetalhe::aplicarFormaEntradaInicial()
 {
-    const QString padrao = linha(QStringLiteral("FORMA_ENTRADA_PADRAO")).toString().trimmed();
-    const bool comAbate = !entrada(QStringLiteral("DATA_ABATE")).isNull()
-                          && !entrada(QStringLiteral("DATA_ABATE")).toString().trimmed().isEmpty();
-    int forma = cxRadioGroup1->ItemIndex() < 0 ? feBalanca : cxRadioGroup1->ItemIndex();
-    if (padrao.isEmpty() || padrao == QLatin1String("B"))
-        forma = feBalanca;
-    else if (padrao == QLatin1String("M"))
-        forma = feManual;
-    else if (padrao == QLatin1String("L"))
-        forma = feLeitor;
-    else if (padrao == QLatin1String("A"))
-        forma = feLeitorBalanca;
-    if (comAbate && (forma == feBalanca || forma == feManual))
-        forma = feLeitor;
-    cxRadioGroup1->setItemIndex(forma);
+    const QVariant abate = entrada(QStringLiteral("DATA_ABATE"));
+    const bool comAbate = !abate.isNull() && !abate.toString().trimmed().isEmpty();
+    const int atual = cxRadioGroup1->ItemIndex() < 0 ? feBalanca : cxRadioGroup1->ItemIndex();
+    cxRadioGroup1->setItemIndex(
+        ::FormaEntrada::formaInicial(linha(QStringLiteral("FORMA_ENTRADA_PADRAO")), comAbate, atual));
 }
 
 void TF_PesagemDesossaDetalhe::aplicarPermissoes()
 {
     auto permissao = [this](const char *campo) {
-        return !Q_Funcionario.IsEmpty() && Q_Funcionario.FieldByName(QString::fromLatin1(campo)).AsInteger() == 1;
+        return Q_Funcionario.IsEmpty() ? QVariant() : Q_Funcionario.FieldByName(QString::fromLatin1(campo)).Value();
     };
-    const bool manual = permissao("PERMITE_PESAGEM_DESOSSA_MANUAL") && permissao("PESAGEM_DESOSSA_MANUAL");
+    const bool manual = ::FormaEntrada::manualPermitido(permissao("PERMITE_PESAGEM_DESOSSA_MANUAL"),
+                                                      permissao("PESAGEM_DESOSSA_MANUAL"));
     cxRadioGroup1->Buttons(feManual)->setEnabled(manual);
-    if (!manual && cxRadioGroup1->ItemIndex() == feManual)
-        cxRadioGroup1->setItemIndex(feBalanca);
-    const bool automatica = permissao("PERMITIR_PESAGEM_DESOSSA_AUT") && parametroPeriferico.protocoloBalancaPrix != 1;
+    cxRadioGroup1->setItemIndex(::FormaEntrada::comPermissao(cxRadioGroup1->ItemIndex(), manual));
+    const bool automatica = permissao("PERMITIR_PESAGEM_DESOSSA_AUT").toInt() == 1
+                            && parametroPeriferico.protocoloBalancaPrix != 1;
     CheckBox1->setVisible(automatica);
     CheckBox1->setChecked(automatica);
 }
