@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using orvex::test::StandIn;
@@ -73,6 +74,47 @@ TEST(Host, RunsTheModuleAndPicturesItsFirstWindow)
     EXPECT_FALSE(image.isNull());
     // The module imported and deleted the hand-over rows.
     EXPECT_EQ(db.value(QStringLiteral("select count(*) from orvex.orvex_session")).toInt(), 0);
+}
+
+// The demo's way in: the host works the list and the station by control
+// name and pictures the window on top.
+TEST(Host, DrivesTheListIntoTheStationAndPicturesIt)
+{
+    orvex::test::TestDatabase db;
+    // The demo plant's orders are assigned to its workstation.
+    const QByteArray antes = qgetenv("ClientName");
+    const bool tinha = qEnvironmentVariableIsSet("ClientName");
+    qputenv("ClientName", "ESTACAO-DEMO");
+    const auto restaura = qScopeGuard([&] {
+        if (tinha)
+            qputenv("ClientName", antes);
+        else
+            qunsetenv("ClientName");
+    });
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("estacao.png"));
+    const HostRun run = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"), QStringLiteral("--database"),
+                                 db.name(), QStringLiteral("--screenshot"), picture, QStringLiteral("--quit-after"),
+                                 QStringLiteral("9000"), QStringLiteral("--drive"),
+                                 QStringLiteral("choose cxGrid1DBBandedTableView1 1001; click btnIniciar;"
+                                                "choose cxRadioGroup1 Manual; wait 500")},
+                                StandIn::password(QStringLiteral("OPERADOR1")));
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("drive: choose cxRadioGroup1 Manual"))) << run.errors.toStdString();
+    // The picture is of the window on top of the list: the station, or the
+    // warning it shows over itself when this machine has no reader port.
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("picture of "))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("picture of F_PesagemDesossa saved"))) << run.errors.toStdString();
+    EXPECT_FALSE(QImage(picture).isNull());
+
+    // A step that cannot be done is said, and the host ends with its own code.
+    const HostRun stuck = runHost({QStringLiteral("--user"), QStringLiteral("OPERADOR1"), QStringLiteral("--database"),
+                                   db.name(), QStringLiteral("--quit-after"), QStringLiteral("15000"),
+                                   QStringLiteral("--drive"), QStringLiteral("click NoSuchButton")},
+                                  StandIn::password(QStringLiteral("OPERADOR1")));
+    EXPECT_EQ(stuck.exitCode, 6) << stuck.errors.toStdString();
+    EXPECT_TRUE(stuck.errors.contains(QStringLiteral("no visible control named NoSuchButton"))) << stuck.errors.toStdString();
 }
 
 TEST(Host, WrongPasswordIsALoginFailure)
