@@ -76,4 +76,19 @@
         <translation>.:: Warning ::.</translation>
     </message>
 </context>
+<context>
+    <name>FormaEntrada</name>
+    <message>
+        <source>É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
+        <translation>The Scale port must be set up in Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
+        <translation>The Scale IP must be set up in Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
+        <translation>The Reader port must be set up in Production Parameters!!</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,19 @@
         <translation>.:: Advertencia ::.</translation>
     </message>
 </context>
+<context>
+    <name>FormaEntrada</name>
+    <message>
+        <source>É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
+        <translation>Es necesario configurar el puerto de la Balanza en Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
+        <translation>Es necesario configurar la IP de la Balanza en Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
+        <translation>Es necesario configurar el puerto del Lector en Parámetros de Producción!!</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "session/TsiLangDispatcher.h"
 #include "session/U_DataModule_Library.h"
+#include "station/rules/FormaEntrada.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,20 @@ TEST(EstacaoTextos, EveryCaptionHasSpanishAndEnglish)
         }
     }
     EXPECT_EQ(textos(e).value(QStringLiteral("SpeedButton10")), QStringLiteral("F1-&Close"));
+}
+
+TEST(EstacaoTextos, MissingDeviceSettingsAreSaidInTheHostsLanguage)
+{
+    StationFixture s;
+    auto volta = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    TParametrizacaoPeriferico semPorta;
+    semPorta.balancaComunicacao = QStringLiteral("S");
+    const auto falta = [&] {
+        return FormaEntrada::faltasDeConfiguracao(FormaEntrada::Balanca, semPorta, QStringLiteral("ESTACAO-DEMO")).value(0);
+    };
+    EXPECT_EQ(falta(), QStringLiteral("Terminal: ESTACAO-DEMO. É necessário configurar a porta da Balança em Parâmetros de Produção!!"));
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(2);
+    EXPECT_EQ(falta(), QStringLiteral("Terminal: ESTACAO-DEMO. Es necesario configurar el puerto de la Balanza en Parámetros de Producción!!"));
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
+    EXPECT_EQ(falta(), QStringLiteral("Terminal: ESTACAO-DEMO. The Scale port must be set up in Production Parameters!!"));
 }

@@ -1,5 +1,7 @@
 #include "station/rules/FormaEntrada.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool igualUm(const QVariant &v)
@@ -60,14 +62,14 @@ QStringList FormaEntrada::faltasDeConfiguracao(int forma, const TParametrizacaoP
         if (parametros.balancaComunicacao == QLatin1String("S") && parametros.PortaComunicacao.isEmpty()
             && parametros.TerminalSemPortaSerial == 0)
             faltas << terminal
-                          + QStringLiteral(". É necessário configurar a porta da Balança em Parâmetros de Produção!!");
+                          + QStringLiteral(". ") + QCoreApplication::translate("FormaEntrada", "É necessário configurar a porta da Balança em Parâmetros de Produção!!");
         if (parametros.balancaComunicacao == QLatin1String("I") && parametros.balancaIP.isEmpty())
             faltas << terminal
-                          + QStringLiteral(". É necessário configurar o IP da Balança em Parâmetros de Produção!!");
+                          + QStringLiteral(". ") + QCoreApplication::translate("FormaEntrada", "É necessário configurar o IP da Balança em Parâmetros de Produção!!");
     }
     if (formaLeitor(forma) && parametros.PortaComunicacaoLeitor.isEmpty()
         && parametros.TipoLeitor != QLatin1String("L"))
         faltas << terminal
-                      + QStringLiteral(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
+                      + QStringLiteral(". ") + QCoreApplication::translate("FormaEntrada", "É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
     return faltas;
 }
