@@ -120,6 +120,22 @@ TEST(CodigoBarras, CaracteresDaBandaEDaPecaComoLidos)
     EXPECT_EQ(cb.caracterTipoPeca(), QStringLiteral("2"));
 }
 
+TEST(CodigoBarras, BandaQueLevaALeituraDeRastreabilidade)
+{
+    struct Caso {
+        const char *banda;
+        bool rastreabilidade;
+    };
+    const Caso casos[] = {{"1", true}, {"2", true}, {"A", true},  {"B", true}, {"0", false},
+                          {"3", false}, {"a", false}, {"X", false}, {" ", false}};
+    for (const Caso &c : casos) {
+        const CodigoBarras cb(QStringLiteral("R0000000012345") + QString::fromLatin1(c.banda)
+                              + QStringLiteral("1"));
+        EXPECT_EQ(cb.bandaValida(), c.rastreabilidade) << c.banda;
+    }
+    EXPECT_FALSE(CodigoBarras(QStringLiteral("R0000000012345")).bandaValida());
+}
+
 TEST(CodigoBarras, CorteDoNumeroDaCaixa)
 {
     struct Caso {
@@ -182,16 +198,61 @@ TEST(CodigoBarras, CorteDoNumeroDaCaixa)
     }
 }
 
+// The plant's layouts by code length: 8 the bare box, 11 box and factory,
+// 29 the box label (product, weight, date, box, factory).
+Itens layoutDoTamanho(int tamanho)
+{
+    switch (tamanho) {
+    case 8:
+        return {caixa(1, 8)};
+    case 11:
+        return {caixa(1, 8), fabrica(9, 3)};
+    case 29:
+        return {outro("CODIGO_PRODUTO", 1, 6), outro("PESO", 7, 6), outro("DATA_PRODUCAO", 13, 6),
+                caixa(19, 8), fabrica(27, 3)};
+    default:
+        return {};
+    }
+}
+
+TEST(CodigoBarras, NumeroDaCaixaPorTamanhoDoCodigo)
+{
+    struct Caso {
+        const char *codigo;
+        bool comFabrica;
+        const char *numeroCaixa;
+        bool correto;
+    };
+    const Caso casos[] = {
+        {"00000029", false, "00000029", true},
+        {"00000029", true, "00000029", true},
+        {"00000029001", false, "00000029", true},
+        {"00000029001", true, "00000029001", true},
+        {"00101501234515122600000029001", false, "00000029", true},
+        {"00101501234515122600000029001", true, "00000029001", true},
+        // a length without a layout: nothing to cut
+        {"0000002", false, "", true},
+        {"000000290011", true, "", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + (c.comFabrica ? " com fabrica" : ""));
+        const CodigoBarras cb(QString::fromLatin1(c.codigo));
+        const CorteNumeroCaixa corte = cb.cortarNumeroCaixa(layoutDoTamanho(cb.tamanho()),
+                                                            c.comFabrica);
+        EXPECT_EQ(corte.numeroCaixa, QString::fromLatin1(c.numeroCaixa));
+        EXPECT_EQ(corte.tamanhoCorreto(), c.correto);
+    }
+}
+
 TEST(CodigoBarras, NumeroUmDigitoCurtoNaoTemOTamanhoEsperado)
 {
-    // The layout of 14-character codes puts a 10-digit box at 4; a 13-character
-    // code read with it gives a box one digit short.
-    const Itens itens{caixa(4, 10), fabrica(14, 1)};
-    const CorteNumeroCaixa certo = CodigoBarras(QStringLiteral("00012345678907")).cortarNumeroCaixa(itens, true);
-    EXPECT_EQ(certo.numeroCaixa, QStringLiteral("12345678907"));
-    EXPECT_TRUE(certo.tamanhoCorreto());
-    const CorteNumeroCaixa curto = CodigoBarras(QStringLiteral("0001234567890")).cortarNumeroCaixa(itens, true);
-    EXPECT_EQ(curto.numeroCaixa, QStringLiteral("1234567890"));
+    // The layout of 29-character codes read on a 28-character code: the box
+    // number and factory code come one digit short.
+    const Itens itens = layoutDoTamanho(29);
+    const CorteNumeroCaixa curto =
+        CodigoBarras(QStringLiteral("0010150123451512260000002900")).cortarNumeroCaixa(itens, true);
+    EXPECT_EQ(curto.numeroCaixa, QStringLiteral("0000002900"));
+    EXPECT_EQ(curto.tamanhoEsperado, 11);
     EXPECT_FALSE(curto.tamanhoCorreto());
 }
 

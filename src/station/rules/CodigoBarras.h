@@ -76,6 +76,10 @@ public:
     QString bandaNormalizada() const;
     // The side, 1 or 2 ("A"/"B" included); 0 for anything else.
     int banda() const;
+    // The side reads as 1 or 2. With stock control version 1 an "R" code goes
+    // to the carcass-label reader only then; any other character (a letter
+    // other than A/B included) sends it to the stock-label reader.
+    bool bandaValida() const { return banda() != 0; }
     // Character 16 as a number when it is a digit.
     std::optional<int> tipoPeca() const;
     // The piece type is 1, 2 or 3.
