@@ -41,6 +41,7 @@ struct CorteNumeroCaixa {
     // The layout has a box-number item for this length.
     bool parametrizado = false;
 
+    // Without a layout both are empty/0: the length passes and no lot is found.
     bool tamanhoCorreto() const { return numeroCaixa.size() == tamanhoEsperado; }
 };
 
