@@ -18,8 +18,12 @@
 //   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
 //   TF_PesagemDesossaDetalheGancheira.cpp pieces of a hook rack being read
 //   TF_PesagemDesossaDetalheTextosPeso.cpp messages of the weight and tares
-//   TF_PesagemDesossaDetalheLeitura.cpp   label reader, product and lot entry
-//                                         (entry points for the label work)
+//   TF_PesagemDesossaDetalheAcoes.cpp     reversal, printing, return (entry points)
+//   U_PesagemDesossaDetalheProduto.cpp    product and lot boxes
+//   U_PesagemDesossaDetalheExigencias.cpp what the order's destinations demand
+//   U_PesagemDesossaDetalheLeitura.cpp    the reader, codes and their dispatch, hook racks
+//   U_PesagemDesossaDetalheLeituraEstoque.cpp        stock labels
+//   U_PesagemDesossaDetalheLeituraRastreabilidade.cpp carcass labels
 
 #include "TCF_PesagemDesossaDetalhe.h"
 
@@ -27,6 +31,8 @@
 #include "devices/U_RotinaBalanca.h"
 #include "station/rules/AmostradorLeituraFixa.h"
 #include "station/rules/CadenciaLeitura.h"
+#include "station/rules/CodigoBarras.h"
+#include "station/rules/ExigenciasDestino.h"
 #include "station/rules/LimiaresBalanca.h"
 #include "station/rules/TaraTotal.h"
 #include "session/TClientDataSet.h"
@@ -48,6 +54,17 @@ class TBalanca;
 class TClientSocket;
 class TComDataPacket;
 class TComPort;
+
+// How a refused label read leaves the station.
+struct RegraRecusa {
+    // The code read: emptied only with "F12 - Manual" ticked, always, or kept.
+    enum Codigo { Manual, Esquecido, Mantido };
+    Codigo codigo = Manual;
+    bool erro = true;            // v_erro
+    bool marcaGancheira = false; // erroEtqGancheira while a hook rack is read
+    bool limpaLote = false;      // LimpaDados, product box emptied when read-only
+    bool sempreErroUSB = false;  // erroUSB even without the error sound
+};
 
 // One of the two sounds of the station: enabled when its file exists.
 struct TMediaPlayer {
@@ -402,23 +419,89 @@ public:
     static QString msgSemTaraBalancim();
 
     // ========================================================================
-    // Label reader, product and lot (TF_PesagemDesossaDetalheLeitura.cpp)
+    // Reversal, printing, raw-material return (TF_PesagemDesossaDetalheAcoes.cpp)
     // ========================================================================
-    // A code from the reader (or typed with Ctrl+Shift+E).
-    void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
-    void Edit6Exit();
-    void LerCodigoBarraAcumulado(const QString &codigo);
+    void SpeedButton11Click();
+    void btnEstornarEtiquetasClick();
+    void btnRetornarMateriaPrimaClick();
+    void b_ImpressoraClick();
+    void B_CarregarGRFClick();
+
+    // ========================================================================
+    // Product and lot entry (U_PesagemDesossaDetalheProduto.cpp)
+    // ========================================================================
+    void definirConsultasProduto();
+    void ligarEventosProduto();
     void Edit3Exit();
     void Edit4Exit();
     void SpeedButton1Click();
     void SpeedButton12Click();
     void SpeedButton13Click();
-    void SpeedButton11Click();
-    void btnEstornarEtiquetasClick();
-    void btnRetornarMateriaPrimaClick();
+    // The order's settings decide the input form (stock control version 2).
+    void configurarFormaEntradaOP();
+    // An order of the product in an active programme of the line on the entry's date.
+    bool existeOPAtivaProduto();
+
+    // ========================================================================
+    // Order requirements on the raw material read (U_PesagemDesossaDetalheExigencias.cpp)
+    // ========================================================================
+    void definirConsultasExigencias();
+    int minimoMesesCronologia = 0;
+    int maximoMesesCronologia = 0;
+    // true = accepted, except verificarProcedencia: true = refused.
+    bool validarExigenciasDestino(const QString &banda);
+    bool exigeDataAbateIgual();
+    bool verificarDataAbateOP();
+    void verificarDataAbateLeitura(double sequencial_produto, double id_registro_abate);
+    bool verificarRecepcaoOP(double codigo_produto, double id_ordem_producao, double id_tabela_pcp);
+    bool verificarProcedencia();
+
+    // ========================================================================
+    // Reader, codes and their dispatch, hook racks (U_PesagemDesossaDetalheLeitura.cpp)
+    // ========================================================================
+    void definirConsultasLeitura();
+    void ligarEventosLeitura();
+    // A code from the reader, typed into Edit6 or passed by the hook-rack dialog.
+    void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
+    void Edit6Exit();
+    void LerCodigoBarraAcumulado(const QString &codigo);
     void B_ConfLeitorClick();
-    void b_ImpressoraClick();
-    void B_CarregarGRFClick();
+    // Shared by the readers: the lot of a box number of the line's company
+    // (Q_LoteEntrada), the box number cut from a stock code, and the lot checks
+    // both readers run (accepted or the refusal's text, size and sound).
+    void abrirLoteEntrada(const QString &numeroCaixa);
+    bool imprimeEmpresa();
+    CorteNumeroCaixa cortarNumeroCaixa(const QString &codigo, bool comFabrica);
+    Veredicto verificarDevolucaoAberta();
+    Veredicto verificarRastreioOrigem();
+    Veredicto verificarValidade();
+    Veredicto verificarBloqueio();
+    // A refused read: sound, message, then the station as the rule says.
+    void recusarLeitura(const Veredicto &v, const RegraRecusa &regra);
+    // Edit6 emptied and enabled, CodBarra emptied, the focus on Edit6.
+    void esquecerCodigo();
+    // LimpaDados, and the product box emptied when it is read-only.
+    void limparDadosLote();
+    // "F12 - Manual" ticked with a reader form and a keyboard reader ("L").
+    bool leitorTecladoManual() const;
+    // Pallets: filled by the pallet work.
+    void alimentarPalletTendal();
+    void lerPalletComum();
+    void alimentarPalletAgrupadoPorLote();
+
+    // ========================================================================
+    // Stock and carcass label checks (U_PesagemDesossaDetalheLeituraEstoque.cpp,
+    // U_PesagemDesossaDetalheLeituraRastreabilidade.cpp)
+    // ========================================================================
+    void definirConsultasLeituraEstoque();
+    void lerEtiquetaEstoque();
+    void lerEtiquetaRastreabilidade();
+    void validarEtiqueta();
+    // The order's item asks for leftovers of production.
+    bool produtoSobra();
+    // An active tendal programme for the automatic quartering (id_tabela_pcp_tendal).
+    bool localizarTabelaPcpTendal();
+    double sobraProducao = 0;
 
     // ========================================================================
     // Texts (TF_PesagemDesossaDetalheTextos.cpp)

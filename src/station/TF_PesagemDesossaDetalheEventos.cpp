@@ -82,6 +82,8 @@ void TF_PesagemDesossaDetalhe::ligarEventos()
     connect(ComDataPacketBalanca, &TComDataPacket::Packet, this, [this](const QString &str) {
         guarded([this, str] { ComDataPacketBalancaPacket(ComDataPacketBalanca, str); });
     });
+    ligarEventosProduto();
+    ligarEventosLeitura();
     connect(DataPacketLeitor, &TComDataPacket::Packet, this, [this](const QString &str) {
         guarded([this, str] { DataPacketLeitorPacket(DataPacketLeitor, str); });
     });

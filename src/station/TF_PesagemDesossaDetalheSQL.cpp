@@ -56,6 +56,10 @@ void TF_PesagemDesossaDetalhe::criarConsultas()
     };
     for (const auto &[q, nome] : outras)
         q->Name = QString::fromLatin1(nome);
+    definirConsultasProduto();
+    definirConsultasExigencias();
+    definirConsultasLeitura();
+    definirConsultasLeituraEstoque();
     cdsPalletTendal.Name = QStringLiteral("cdsPalletTendal");
     cdsPalletAgrupadoPorLote.Name = QStringLiteral("cdsPalletAgrupadoPorLote");
 }
