@@ -4,8 +4,10 @@
 #include "EDatabaseError.h"
 #include "FieldNames.h"
 #include "SqlParameters.h"
+#include "StatementObserver.h"
 #include "TUpdateSQL.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSet>
 #include <QSqlDriver>
@@ -159,7 +161,7 @@ namespace {
 
 // Binds and runs one statement; re-prepares when the parameter types changed.
 void runStatement(Statement &s, const QSqlDatabase &db, TParams &params, bool postgres,
-                  QStringList &sent, bool forwardOnly)
+                  QStringList &sent, bool forwardOnly, const QString &dataset)
 {
     QString signature;
     for (const QString &name : std::as_const(s.parsed.occurrences)) {
@@ -197,6 +199,10 @@ void runStatement(Statement &s, const QSqlDatabase &db, TParams &params, bool po
             throw EDatabaseError::fromSqlError(s.query->lastError());
     }
     sent << s.sentText;
+    const orvex::StatementObserver::Callback &observer = orvex::StatementObserver::current();
+    QElapsedTimer clock;
+    if (observer)
+        clock.start();
     bool ok;
     if (s.parsed.occurrences.isEmpty()) {
         ok = s.query->exec(s.sentText);
@@ -220,6 +226,8 @@ void runStatement(Statement &s, const QSqlDatabase &db, TParams &params, bool po
         }
         ok = s.query->exec();
     }
+    if (observer)
+        observer(orvex::StatementEvent{dataset, s.sentText, clock.nsecsElapsed(), ok});
     if (!ok)
         throw EDatabaseError::fromSqlError(s.query->lastError());
     if (!postgres) {
@@ -260,7 +268,7 @@ void TQuery::Open()
     const QSqlDatabase db = Database().connection();
     Statement &s = m.statements[0];
     m.sent.clear();
-    runStatement(s, db, m.params, m.postgres, m.sent, true);
+    runStatement(s, db, m.params, m.postgres, m.sent, true, Name);
     QSqlQuery &q = *s.query;
     if (!q.isSelect()) {
         q.finish();
@@ -310,7 +318,7 @@ void TQuery::ExecSQL()
             // Not forward-only: the driver then takes the whole answer at
             // once, so the session is idle (in its transaction) afterwards
             // and the transaction state read from the server is right.
-            runStatement(s, db, m.params, m.postgres, m.sent, false);
+            runStatement(s, db, m.params, m.postgres, m.sent, false, Name);
             m_rowsAffected = s.query->numRowsAffected();
             readInto(s, m.params);
             s.query->finish();
@@ -357,7 +365,7 @@ void TQuery::ExecSQL()
                 }
                 break;
             case orvex::BridgedStatement::Sql:
-                runStatement(s, db, m.params, m.postgres, m.sent, false);
+                runStatement(s, db, m.params, m.postgres, m.sent, false, Name);
                 readInto(s, m.params);
                 s.query->finish();
                 break;
