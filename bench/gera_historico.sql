@@ -1,7 +1,7 @@
--- History of a large plant for the order list benchmark: a copy of the
--- template with, for each day back from today, 50 programmes of 4 orders on
--- the deboning line (200 orders a day) and 200 weighings per order (40,000
--- weighings a day). Today's orders are still open; older ones are closed.
+-- History of a large plant for the order list and label read benchmarks: a
+-- copy of the template with, for each day back from today, 50 programmes of
+-- 4 orders on the deboning line (200 orders a day) and 200 weighings per
+-- order (40,000 weighings a day), each of a raw-material box of its own. Today's orders are still open; older ones are closed.
 --
 -- Run as the cluster administrator:
 --   psql -h "$ORVEX_PG_SOCKET" -U "$ORVEX_ADMIN_USER" -d postgres \
@@ -35,6 +35,7 @@ SELECT pkg_rpl.enable_replication_mode();
 SELECT COALESCE(MAX(id_tabela_pcp), 0) + 1 AS base_t FROM orvex_pcp.tabela_pcp \gset
 SELECT COALESCE(MAX(id_ordem_producao), 0) + 1 AS base_o FROM orvex_pcp.ordem_producao \gset
 SELECT COALESCE(MAX(id_pesagem_desossa), 0) + 1 AS base_p FROM orvex_pec.pesagem_desossa \gset
+SELECT COALESCE(MAX(id_lote_entrada), 0) + 1 AS base_l FROM orvex_pcp.lote_entrada \gset
 
 -- Products the orders and weighings may carry.
 CREATE TEMP TABLE produtos AS
@@ -92,10 +93,28 @@ SELECT :base_p + (o.id_ordem_producao - :base_o) * 200 + (n - 1),
  CROSS JOIN generate_series(1, 200) n
  WHERE o.id_ordem_producao >= :base_o;
 
+-- The raw-material boxes those weighings consumed, one each (box numbers
+-- "H" + weighing id, never a demo label), for the label reads' lookups.
+INSERT INTO orvex_pcp.lote_entrada
+       (id_lote_entrada, sequencial_produto, numero_caixa, id_linha_producao, codigo_almoxarifado,
+        data_producao, data_validade, peso, quantidade, tipo_movimento, especie_movimento, cancelado, expedido)
+SELECT :base_l + (p.id_pesagem_desossa - :base_p),
+       p.sequencial_produto,
+       'H' || p.id_pesagem_desossa,
+       2, 10,
+       p.data_movimento - interval '1 day', p.data_movimento + interval '30 days',
+       p.peso, 1, 51, 'QA', 0, 0
+  FROM orvex_pec.pesagem_desossa p
+ WHERE p.id_pesagem_desossa >= :base_p;
+UPDATE orvex_pec.pesagem_desossa
+   SET id_lote_entrada = :base_l + (id_pesagem_desossa - :base_p)
+ WHERE id_pesagem_desossa >= :base_p;
+
 SELECT pkg_rpl.disable_replication_mode();
 
 SELECT setval('orvex_pcp.sq_tabela_pcp', GREATEST(nextval('orvex_pcp.sq_tabela_pcp'), (SELECT MAX(id_tabela_pcp) FROM orvex_pcp.tabela_pcp)::bigint));
 SELECT setval('orvex_pcp.sq_ordem_producao', GREATEST(nextval('orvex_pcp.sq_ordem_producao'), (SELECT MAX(id_ordem_producao) FROM orvex_pcp.ordem_producao)::bigint));
+SELECT setval('orvex_pcp.sq_lote_entrada', GREATEST(nextval('orvex_pcp.sq_lote_entrada'), (SELECT MAX(id_lote_entrada) FROM orvex_pcp.lote_entrada)::bigint));
 SELECT setval('orvex_pec.sq_pesagem_desossa', GREATEST(nextval('orvex_pec.sq_pesagem_desossa'), (SELECT MAX(id_pesagem_desossa) FROM orvex_pec.pesagem_desossa)::bigint));
 
 ANALYZE;
