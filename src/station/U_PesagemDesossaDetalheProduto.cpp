@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -46,6 +47,8 @@ public:
     explicit FiltroCaixasProduto(TF_PesagemDesossaDetalhe *estacao)
         : QObject(estacao)
         , m_estacao(estacao)
+        , m_produto(estacao->Edit3)
+        , m_lote(estacao->Edit4)
     {
         qApp->installEventFilter(this);
     }
@@ -53,10 +56,11 @@ public:
 
     bool eventFilter(QObject *alvo, QEvent *evento) override
     {
-        TF_PesagemDesossaDetalhe *e = m_estacao;
-        if (!e->isVisible() || (alvo != e->Edit3 && alvo != e->Edit4))
+        // Every event of the application passes here: the cheap test first.
+        if ((alvo != m_produto && alvo != m_lote) || !m_estacao->isVisible())
             return false;
-        if (evento->type() == QEvent::FocusIn && alvo == e->Edit3) {
+        TF_PesagemDesossaDetalhe *e = m_estacao;
+        if (evento->type() == QEvent::FocusIn && alvo == m_produto) {
             const auto motivo = static_cast<QFocusEvent *>(evento)->reason();
             if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
                 ModuleForm::guarded([e] { e->Edit3Enter(); });
@@ -67,12 +71,8 @@ public:
         auto *tecla = static_cast<QKeyEvent *>(evento);
         const bool aceito = tecla->isAccepted();
         tecla->setAccepted(false);
-        ModuleForm::guarded([e, alvo, tecla] {
-            if (alvo == e->Edit3)
-                e->Edit3KeyDown(tecla);
-            else
-                e->Edit4KeyDown(tecla);
-        });
+        const bool produto = alvo == m_produto;
+        ModuleForm::guarded([e, produto, tecla] { produto ? e->Edit3KeyDown(tecla) : e->Edit4KeyDown(tecla); });
         if (tecla->isAccepted())
             return true;
         tecla->setAccepted(aceito);
@@ -81,6 +81,8 @@ public:
 
 private:
     TF_PesagemDesossaDetalhe *m_estacao;
+    QPointer<QLineEdit> m_produto;
+    QPointer<QLineEdit> m_lote;
 };
 
 } // namespace
