@@ -225,3 +225,35 @@ TEST(ProdutoLote, F11GoesBackToTheLot)
     EXPECT_FALSE(e->b_Liga->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), e->Edit4);
 }
+
+TEST(ProdutoLote, LeavingTheProductBoxChecksIt)
+{
+    StationFixture s;
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    e->Edit3->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), e->Edit3);
+    s.seam.messages.clear();
+    e->Edit3->setText(QStringLiteral("1003"));
+    e->Edit4->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.mensagens(),
+              QStringList{QStringLiteral("O Produto 1003 não está cadastrado como Matéria-Prima na OP 101! Verifique!")});
+    EXPECT_TRUE(e->v_erro);
+}
+
+TEST(ProdutoLote, F3WithoutTheSearchIsTheSpecies)
+{
+    // Version 2: the product comes from the order, its search is off.
+    StationFixture s;
+    s.db.exec(QStringLiteral("UPDATE ORVEX.CONFIG_ORVEX SET VERSAO_CONTROLE_ESTOQUE = 2"));
+    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    ASSERT_NE(e, nullptr);
+    ASSERT_FALSE(e->SpeedButton1->isEnabled());
+    e->Edit3->setFocus();
+    QCoreApplication::processEvents();
+    s.tecla(Qt::Key_F3);
+    EXPECT_TRUE(s.seam.dialogs.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), e->DBLookupComboBox1);
+}
