@@ -145,3 +145,33 @@ TEST(ProdutoStatements, ProductColumnsTheStationReads)
     EXPECT_EQ(q.FieldByName(QStringLiteral("apuracao_quantidade_expedida")).AsInteger(), 0);
     EXPECT_EQ(q.FieldCount(), 8);
 }
+
+TEST(ProdutoStatements, ReclassificationTakesComposedProductsOfOneComponent)
+{
+    StationFixture s;
+    // 5002 (hindquarter with flank) is made of the hindquarter and the flank,
+    // both with orders in 101; the order worked is 1001 (hindquarter).
+    Entrada e;
+    e.versaoControleEstoque = 1;
+    e.exigeMateriaPrimaOP = true;
+    e.reclassifica = true;
+    e.idTabelaPcp = 101;
+    e.sequencialProduto = 1;
+    struct Passo {
+        const char *nome;
+        const char *sql;
+        QSet<int> produtos;
+    };
+    const Passo passos[] = {
+        {"two components", "SELECT 1", {1001}},
+        {"one component", "DELETE FROM ORVEX_VEN.COMPOSICAO WHERE SEQUENCIAL_PRODUTO = 41 AND SEQUENCIAL_PRODUTO_COMPONENTE = 3",
+         {1001, 5002}},
+        {"one component on a packing list", "UPDATE ORVEX_VEN.COMPOSICAO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 41",
+         {1001}},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.nome);
+        s.db.exec(QString::fromLatin1(p.sql));
+        EXPECT_EQ(codigos(ProdutoStatements::sqlBuscaProduto(e, false), QStringLiteral("codigo_produto")), p.produtos);
+    }
+}
