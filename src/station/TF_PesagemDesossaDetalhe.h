@@ -428,15 +428,26 @@ public:
     void B_CarregarGRFClick();
 
     // ========================================================================
-    // Product and lot entry (U_PesagemDesossaDetalheProduto.cpp)
+    // Product and lot entry (U_PesagemDesossaDetalheProduto.cpp, U_PesagemDesossaDetalheLote.cpp)
     // ========================================================================
     void definirConsultasProduto();
     void ligarEventosProduto();
+    void Edit3Enter();
     void Edit3Exit();
     void Edit4Exit();
+    // F3 in the product or lot box: its search, when the search button is enabled.
+    void Edit3KeyDown(QKeyEvent *event);
+    void Edit4KeyDown(QKeyEvent *event);
     void SpeedButton1Click();
     void SpeedButton12Click();
     void SpeedButton13Click();
+    void DBLookupComboBox1CloseUp();
+    // The products allowed at the station (FiltroPesquisa: code and
+    // description, for the search dialog).
+    QString sqlBuscaProduto(bool FiltroPesquisa);
+    // Edit3Exit's steps for a product of the list (`produto` on its row).
+    void produtoEncontrado(TQuery &produto, qlonglong codigo);
+    bool saindoDoProduto = false;   // Edit3Exit running
     // The order's settings decide the input form (stock control version 2).
     void configurarFormaEntradaOP();
     // An order of the product in an active programme of the line on the entry's date.

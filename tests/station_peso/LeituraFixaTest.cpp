@@ -23,11 +23,14 @@ class LeituraFixa : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The order's product (a 60 kg hindquarter) is entered with the form;
+        // without a minimum load the panel colours by stability alone.
+        estacao.s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET LIMITE_PESO_MINIMO = 0 WHERE CODIGO_EMPRESA = 1"));
         ASSERT_NE(estacao.abrir(), nullptr);
         estacao.escolherForma(TF_PesagemDesossaDetalhe::feBalanca);
         estacao.abrirPesagem();
         e = estacao.e();
-        // No product yet: the trolley's 3.3 kg is the whole tare.
+        // The product's trolley tare of 3.3 kg is the whole tare.
         EXPECT_TRUE(estacao.s.mensagens().isEmpty()) << estacao.s.mensagens().join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(e->Label19->text().toStdString(), "-3.300");
         cliques = std::make_unique<QSignalSpy>(e->B_Confirma, &QPushButton::clicked);

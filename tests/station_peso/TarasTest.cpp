@@ -62,6 +62,8 @@ TEST(Taras, FixedTaresComeFromTheCompanyParameters)
     EstacaoPeso estacao;
     estacao.s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET TARA_FIXA_DESOSSA = 1, TARA_CARRETILHA = 2.5,"
                                       " TARA_GANCHEIRA = 1.2 WHERE CODIGO_EMPRESA = 1"));
+    // The order's product, entered with the form, has no trolley tare of its own.
+    estacao.s.hostExec(QStringLiteral("UPDATE ORVEX_VEN.PRODUTO SET TARA_CARRETILHA = 0 WHERE CODIGO_PRODUTO = 1001"));
     ASSERT_NE(estacao.abrir(), nullptr);
     TF_PesagemDesossaDetalhe *e = estacao.e();
     EXPECT_TRUE(e->tara_fixa);
