@@ -250,3 +250,22 @@ TEST(LeituraDespacho, ACodeArrivingDuringAReadIsDropped)
     ASSERT_EQ(t.s.seam.messages.size(), 2);
     EXPECT_TRUE(t.s.seam.messages.last().text.contains(QStringLiteral("bloqueado")));
 }
+
+// A pallet code remembers the order it was read for and is handed to the
+// pallet reading; no lot of the station is kept from it.
+TEST(LeituraDespacho, APalletCodeRemembersTheOrder)
+{
+    Estacao t(Leitor::Serial);
+    t.preparar({kSemLocalizar});
+    TF_PesagemDesossaDetalhe *e = t.abrir(1002, A);
+    ASSERT_TRUE(e);
+    e->id_lote_entrada = 7;
+    e->lendo_pallet = true;
+    t.ler(QStringLiteral("P2"));
+    EXPECT_TRUE(e->vLendoPallet);
+    EXPECT_EQ(e->vOrdemPallet.toInt(), 1002);
+    EXPECT_FALSE(e->lendo_pallet);
+    EXPECT_EQ(e->id_lote_entrada, 0);
+    EXPECT_FALSE(e->loteEncontrado());
+    EXPECT_TRUE(e->CodBarra.isEmpty());
+}
