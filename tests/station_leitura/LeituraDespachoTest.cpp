@@ -208,23 +208,30 @@ TEST(LeituraDespacho, DemoLabelsReadAtTheStation)
                 EXPECT_EQ(t.s.seam.messages.first().fontSize, c.fonte);
             }
         }
-        if (c.sons >= 0)
+        if (c.sons >= 0) {
             EXPECT_EQ(t.sons(), c.sons);
-        if (c.vErro >= 0)
+        }
+        if (c.vErro >= 0) {
             EXPECT_EQ(e->v_erro, c.vErro == 1);
+        }
         EXPECT_EQ(e->erroUSB, c.erroUSB);
-        if (c.edit6 != QLatin1String("*"))
+        if (c.edit6 != QLatin1String("*")) {
             EXPECT_EQ(e->Edit6->text(), c.edit6);
-        if (c.edit3 != QLatin1String("*"))
+        }
+        if (c.edit3 != QLatin1String("*")) {
             EXPECT_EQ(e->Edit3->text(), c.edit3);
-        if (c.lote >= 0)
+        }
+        if (c.lote >= 0) {
             EXPECT_EQ(e->loteEncontrado() ? e->Q_LoteEntrada.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsLargeInt() : 0,
                       c.lote);
-        if (c.idLoteEntrada >= 0)
+        }
+        if (c.idLoteEntrada >= 0) {
             EXPECT_EQ(qint64(e->id_lote_entrada), c.idLoteEntrada);
+        }
         EXPECT_EQ(t.confirmados, c.confirmados);
-        if (rack && c.precisa == Precisa::Estoque)
+        if (rack && c.precisa == Precisa::Estoque) {
             EXPECT_EQ(e->erroEtqGancheira, c.marcaGancheira);
+        }
     }
 }
 
