@@ -3,8 +3,11 @@
 #include "EstacaoExigencias.h"
 
 #include "framework/TDBLookupComboBox.h"
+#include "session/TsiLangDispatcher.h"
+#include "session/U_DataModule_Library.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace exigencias;
 
@@ -289,3 +292,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoProcedencia> &i) { return std::string(i.param.nome); });
 
 } // namespace
+
+// ---- the texts in the host's other languages
+
+TEST(ExigenciasTextos, EspanholEIngles)
+{
+    StationFixture s;
+    auto volta = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    struct Caso { int lingua; const char *recepcao; const char *procedencia; };
+    for (const Caso c : {Caso{2,
+                              "¡Producto no permitido!\nEl lote de materia prima 3001 de la Orden de Producción 301 está "
+                              "relacionado a la recepción [1] y este producto no fue recepcionado!",
+                              "No es posible hacer la Entrada de esta MP, su procedencia es \"NHAB\" y no está permitida "
+                              "para esta Orden de Producción! Procedencias permitidas: (¡Ninguna Procedencia permitida "
+                              "para esta Orden de Producción! Por favor, verifique.)!"},
+                         Caso{3,
+                              "Product not allowed!\nThe raw material lot 3001 of the Production Order 301 is tied to "
+                              "the reception [1] and this product was not received!",
+                              "This raw material cannot be entered, its origin is \"NHAB\" and it is not permitted for "
+                              "this Production Order! Permitted origins: (No origin permitted for this Production Order! "
+                              "Please check.)!"}}) {
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(c.lingua);
+        EXPECT_EQ(ExigenciasDestino::produtoNaoRecepcionado(U("3001"), U("301"), {U("1")}).mensagem, U(c.recepcao));
+        EXPECT_EQ(ExigenciasDestino::procedenciaNaoPermitidaOrdem(U("NHAB"), {}).mensagem, U(c.procedencia));
+    }
+}
