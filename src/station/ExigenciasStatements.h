@@ -12,7 +12,8 @@ namespace ExigenciasSQL {
 // (:Id_Carcaca_Pesagem, :id_lote_entrada, :banda = side letter). One row when
 // there is a record. ID_DESTINO_PROCEDENCIA is the lot's own origin, else the
 // record's origin of the side ("B" takes side B's), else the slaughter lot's,
-// else the origin of the reception the lot came from.
+// else the origin of the reception the lot came from. Every open sets all
+// three parameters: a lot left from an earlier open would decide the record.
 TSQLLines registroAbate();
 
 // The carcass's pH readings at chamber openings (:id_registro_abate), or,
