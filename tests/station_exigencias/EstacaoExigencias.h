@@ -45,20 +45,21 @@ public:
         tocados = std::make_unique<QSignalSpy>(&TSoundPlayer::instance(), &TSoundPlayer::played);
     }
 
-    // The lot of a box as the reading leaves it: Q_LoteEntrada on it and its id
-    // kept. The reading's own statement is used when the station has one.
+    // The lot of a box as the reading leaves it: Q_LoteEntrada on it (a
+    // statement of the test's own, so that only the requirements are judged
+    // here) and its id kept.
     void leCaixa(const QString &caixa)
     {
         TQuery &q = e->Q_LoteEntrada;
         q.Close();
-        if (q.SQL.Count() == 0)
-            q.SQL.Add(QStringLiteral(
-                "SELECT L.*, Q.ID_QUARTEIO FROM ORVEX_PCP.LOTE_ENTRADA L"
-                " JOIN ORVEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"
-                " LEFT JOIN ORVEX_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND Q.DATA_ESTORNO IS NULL"
-                " WHERE L.NUMERO_CAIXA = :numero_caixa AND A.CODIGO_EMPRESA = :codigo_empresa"
-                " AND L.CANCELADO = 0 AND L.EXPEDIDO = 0 AND L.ID_ITEM_PEDIDO_LOTE IS NULL"
-                " ORDER BY L.ID_LOTE_ENTRADA DESC"));
+        q.SQL.Clear();
+        q.SQL.Add(QStringLiteral(
+            "SELECT L.*, Q.ID_QUARTEIO FROM ORVEX_PCP.LOTE_ENTRADA L"
+            " JOIN ORVEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"
+            " LEFT JOIN ORVEX_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND Q.DATA_ESTORNO IS NULL"
+            " WHERE L.NUMERO_CAIXA = :numero_caixa AND A.CODIGO_EMPRESA = :codigo_empresa"
+            " AND L.CANCELADO = 0 AND L.EXPEDIDO = 0 AND L.ID_ITEM_PEDIDO_LOTE IS NULL"
+            " ORDER BY L.ID_LOTE_ENTRADA DESC"));
         q.ParamByName(QStringLiteral("numero_caixa")).setAsString(caixa);
         q.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(1);
         q.Open();
