@@ -337,7 +337,9 @@ TEST(DemoPlant, TodaysWeighingsAreAsTheStationLeftThem)
                        " JOIN ORVEX_PEC.PESAGEM_DESOSSA P ON P.ID_PESAGEM_DESOSSA = C.ID_PESAGEM_DESOSSA"
                        " WHERE P.ID_REGISTRO_ABATE IS NULL").toInt(), 0);
 
-    // Each weighing brought its product in; each lot it used up went out once.
+    // Each weighing of the demo workstation brought its product in; each lot
+    // it used up went out once. (ESTACAO-02's weighings of boxes 00000117 and
+    // 00000222 were never booked here: those boxes read as already weighed.)
     QSqlQuery m = run(db, "SELECT P.ID_PESAGEM_DESOSSA, L.CANCELADO,"
                           "       (SELECT count(*) FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C"
                           "         WHERE C.ID_PESAGEM_DESOSSA = P.ID_PESAGEM_DESOSSA AND C.OPERACAO = 'E'),"
@@ -347,6 +349,7 @@ TEST(DemoPlant, TodaysWeighingsAreAsTheStationLeftThem)
                           "          FROM ORVEX_VEN.CONTA_CORRENTE_PRODUTO C WHERE C.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)"
                           "  FROM ORVEX_PEC.PESAGEM_DESOSSA P"
                           "  JOIN ORVEX_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = P.ID_LOTE_ENTRADA"
+                          " WHERE P.NOME_TERMINAL = 'ESTACAO-DEMO'"
                           " ORDER BY P.ID_PESAGEM_DESOSSA");
     int consumos = 0;
     while (m.next()) {

@@ -300,6 +300,35 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Vencimento,
                                            CasoVencido{"semDataEDiaZero", QDate(), true}),
                          [](const ::testing::TestParamInfo<CasoVencido> &i) { return nomeDoCaso(i.param.nome); });
 
+// ---- hours of a chamber load
+
+struct CasoHoras {
+    const char *nome;
+    QDateTime fechamento, abertura;
+    const char *horas;
+};
+
+class HorasCamara : public ::testing::TestWithParam<CasoHoras> {};
+
+TEST_P(HorasCamara, cortadasNoCentesimo)
+{
+    const CasoHoras &c = GetParam();
+    EXPECT_EQ(ExigenciasDestino::horasEntre(c.fechamento, c.abertura), P(c.horas));
+}
+
+const QDateTime fechou(QDate(2026, 12, 14), QTime(18, 0));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, HorasCamara,
+    ::testing::Values(CasoHoras{"seisHoras", fechou, QDateTime(QDate(2026, 12, 15), QTime(0, 0)), "6"},
+                      CasoHoras{"diaEMeio", fechou, QDateTime(QDate(2026, 12, 16), QTime(6, 0)), "36"},
+                      CasoHoras{"quartoDeHora", fechou, QDateTime(QDate(2026, 12, 14), QTime(18, 15)), "0.25"},
+                      // One second short of a day never reaches 24 hours.
+                      CasoHoras{"umSegundoAntes", fechou, QDateTime(QDate(2026, 12, 15), QTime(17, 59, 59)), "23.99"},
+                      CasoHoras{"abertaAntesDeFechar", fechou, QDateTime(QDate(2026, 12, 14), QTime(17, 0)), "0"},
+                      CasoHoras{"semAbertura", fechou, QDateTime(), "0"}),
+    [](const ::testing::TestParamInfo<CasoHoras> &i) { return nomeDoCaso(i.param.nome); });
+
 // ---- the texts of the checks the screen runs on the database
 
 struct CasoTexto {
@@ -356,7 +385,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "Verifique!",
                   20, false},
         CasoTexto{"vencidoSemData", ExigenciasDestino::loteVencido(QDate(), false),
-                  "Operação não permitida! Produto com data validade vencida ()! Verifique!", 20, false}),
+                  "Operação não permitida! Produto com data validade vencida ()! Verifique!", 20, false},
+        CasoTexto{"dataAbateLida", ExigenciasDestino::dataAbateLidaDiferente(QDate(2026, 12, 13)),
+                  "Data de Abate lido(13/12/2026) diferente da Matéria-Prima Informada na OP!", 15, true},
+        CasoTexto{"loteAbateSemOrdem", ExigenciasDestino::loteAbateSemOrdem(U("1"), U("2"), U("101")),
+                  "O Lote (1) Sequência ( 2 ) deste Produto não está cadastrado na Matéria-Prima da OP 101! "
+                  "Verifique!",
+                  20, false},
+        CasoTexto{"produtoNaoRecepcionado",
+                  ExigenciasDestino::produtoNaoRecepcionado(U("3003"), U("301"), {U("1"), U("7")}),
+                  "Produto não permitido!\nO lote de matéria prima 3003 da Ordem de Produção 301 está relacionado à "
+                  "recepção [1, 7] e este produto não foi recepcionado!",
+                  18, false},
+        CasoTexto{"procedenciaDaOrdem", ExigenciasDestino::procedenciaNaoPermitidaOrdem(U("NHAB"), {U("HAB"), U("X")}),
+                  "Não é possível fazer a Entrada dessa MP, a procedência da mesma é \"NHAB\" e não está permitida "
+                  "para esta Ordem de Produção! Procedências permitidas: (HAB,X)!",
+                  0, false},
+        CasoTexto{"ordemSemProcedencias", ExigenciasDestino::procedenciaNaoPermitidaOrdem(U("HAB"), {}),
+                  "Não é possível fazer a Entrada dessa MP, a procedência da mesma é \"HAB\" e não está permitida "
+                  "para esta Ordem de Produção! Procedências permitidas: (Nenhuma Procêdencia permitida para essa "
+                  "Ordem de Produção! Por favor, verifique.)!",
+                  0, false}),
     [](const ::testing::TestParamInfo<CasoTexto> &i) { return nomeDoCaso(i.param.nome); });
 
 } // namespace

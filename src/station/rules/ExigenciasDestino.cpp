@@ -225,3 +225,46 @@ Veredicto ExigenciasDestino::loteVencido(const QDate &dataValidade, bool lendoPa
     return Veredicto::recusa(inicio + (lendoPallet ? tr(") dentro deste Pallet! Verifique!") : tr(")! Verifique!")), 20,
                              false);
 }
+
+PesoDecimal ExigenciasDestino::horasEntre(const QDateTime &fechamento, const QDateTime &abertura)
+{
+    if (!fechamento.isValid() || !abertura.isValid() || abertura < fechamento)
+        return {};
+    const qint64 segundos = fechamento.secsTo(abertura);
+    return PesoDecimal::deMantissa(segundos * 100 / 3600, -2);
+}
+
+Veredicto ExigenciasDestino::dataAbateLidaDiferente(const QDate &dataLida)
+{
+    return Veredicto::recusa(tr("Data de Abate lido(") + data(dataLida) + tr(") diferente da Matéria-Prima Informada na OP!"),
+                             15, true);
+}
+
+Veredicto ExigenciasDestino::loteAbateSemOrdem(const QString &numeroLote, const QString &sequencia,
+                                               const QString &idTabelaPcp)
+{
+    return Veredicto::recusa(tr("O Lote (") + numeroLote + tr(") Sequência ( ") + sequencia
+                                 + tr(" ) deste Produto não está cadastrado na Matéria-Prima da OP ") + idTabelaPcp
+                                 + tr("! Verifique!"),
+                             20, false);
+}
+
+Veredicto ExigenciasDestino::produtoNaoRecepcionado(const QString &idOrdemProducao, const QString &idTabelaPcp,
+                                                    const QStringList &recepcoes)
+{
+    return Veredicto::recusa(tr("Produto não permitido!") + quebra + tr("O lote de matéria prima ") + idOrdemProducao
+                                 + tr(" da Ordem de Produção ") + idTabelaPcp + tr(" está relacionado à recepção [")
+                                 + recepcoes.join(QStringLiteral(", ")) + tr("] e este produto não foi recepcionado!"),
+                             18, false);
+}
+
+Veredicto ExigenciasDestino::procedenciaNaoPermitidaOrdem(const QString &sigla, const QStringList &permitidas)
+{
+    const QString lista = permitidas.isEmpty()
+        ? tr("Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.")
+        : permitidas.join(QLatin1Char(','));
+    return Veredicto::recusa(tr("Não é possível fazer a Entrada dessa MP, a procedência da mesma é ") + aspas + sigla
+                                 + aspas + tr(" e não está permitida para esta Ordem de Produção! ")
+                                 + tr("Procedências permitidas: (") + lista + QStringLiteral(")!"),
+                             0, false);
+}

@@ -8,6 +8,7 @@
 #include "devices/U_RotinaBalanca.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -94,4 +95,19 @@ public:
     static Veredicto carcacaDesclassificada(const QString &siglaMercado, const QStringList &motivos);
     // The expiry day as written ("DD/MM/YYYY"; empty brackets without one).
     static Veredicto loteVencido(const QDate &dataValidade, bool lendoPallet);
+
+    // Hours a chamber load stayed closed, cut (not rounded) to hundredths, so
+    // that a demand of whole or hundredth hours is met only when truly met.
+    // No dates or an opening before the closing: none.
+    static PesoDecimal horasEntre(const QDateTime &fechamento, const QDateTime &abertura);
+    // The slaughter date read differs from the order's raw material.
+    static Veredicto dataAbateLidaDiferente(const QDate &dataLida);
+    // The carcass's slaughter lot is not raw material of an order for the product.
+    static Veredicto loteAbateSemOrdem(const QString &numeroLote, const QString &sequencia,
+                                       const QString &idTabelaPcp);
+    // The product was not received in the order's physical receptions.
+    static Veredicto produtoNaoRecepcionado(const QString &idOrdemProducao, const QString &idTabelaPcp,
+                                            const QStringList &recepcoes);
+    // The carcass's origin is not among the order's (none: a sentence says so).
+    static Veredicto procedenciaNaoPermitidaOrdem(const QString &sigla, const QStringList &permitidas);
 };

@@ -1,0 +1,98 @@
+-- Demo plant: labels that the reading at the stations refuses, each for its
+-- own reason (the lots of 140 read well or show the stock refusals).
+--
+--   00000117       flank box weighed at ESTACAO-02 yesterday (order 1008),
+--                  its consumption not booked: still in stock, already weighed
+--   00000118       oxtail (RABADA, moved without label in production)
+--   00000119       flank box from a farm not enabled (order 1002 takes only
+--                  enabled farms)
+--   00000221..223  hook rack G3: its middle box 00000222 was weighed already
+--   R100000000000611  hindquarter of carcass 6 received from another plant
+--                  (traced reception 2, type R), without carcass weighing
+--   carcass 3      a second pH reading (6.10) out of every pH range
+
+-- Hook rack G3.
+INSERT INTO ORVEX_PCP.GANCHEIRA (ID_GANCHEIRA, DATA_CRIACAO, USUARIO_CRIACAO, DATA_DESMONTAGEM, USUARIO_DESMONTAGEM) VALUES
+    (3, trunc(sysdate()), 'OPERADOR1', NULL, NULL);
+
+-- Boxes with an 8-digit number, as in 140.
+INSERT INTO ORVEX_PCP.LOTE_ENTRADA (
+    ID_LOTE_ENTRADA, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, ID_PARAMETRO_LOTE, ID_LINHA_PRODUCAO, ID_GANCHEIRA,
+    ID_DESTINO_PROCEDENCIA, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO, DATA_PRODUCAO, DATA_VALIDADE,
+    DATA_IMPRESSA, DATA_ETIQUETA, PESO, QUANTIDADE, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, TIPO_EMBALAGEM,
+    TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, CODIGO_SIF, ORIGEM, NOME_TERMINAL, CANCELADO, EXPEDIDO, BLOQUEADO, LIBERADO,
+    PRODUCAO, QUARTEIO, DESOSSA, USUARIO_CRIACAO, DATA_CRIACAO)
+SELECT V.ID, V.CAIXA, V.PRODUTO, V.PARAMETRO_LOTE, 2, V.GANCHEIRA,
+       V.PROCEDENCIA, 10, 101, trunc(sysdate()) - 1, trunc(sysdate()) + 6,
+       trunc(sysdate()) - 1, trunc(sysdate()) - 1 + interval '14 hour', V.PESO, 1, 0.850, 0.050, 0.800, 1,
+       51, 'QA', '1234', 'QA', 'ESTACAO-02', 0, 0, 0, 0,
+       1, 0, 0, 'OPERADOR2', trunc(sysdate()) - 1
+  FROM (VALUES
+    -- id, box, product, lot parameter, hook rack, origin, weight
+    (117, '00000117',  3, 1, NULL, 1, 20.050),
+    (118, '00000118', 31, 4, NULL, 1,  1.850),
+    (119, '00000119',  3, 1, NULL, 2, 19.950),
+    (221, '00000221',  1, 1, 3,    1, 60.700),
+    (222, '00000222',  1, 1, 3,    1, 61.100),
+    (223, '00000223',  1, 1, 3,    1, 59.600)
+  ) AS V (ID, CAIXA, PRODUTO, PARAMETRO_LOTE, GANCHEIRA, PROCEDENCIA, PESO);
+
+-- The weighings of boxes 00000117 and 00000222 at the other workstation,
+-- on yesterday's order 1008; this plant's stock has not seen them.
+INSERT INTO ORVEX_PEC.PESAGEM_DESOSSA (
+    ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, NUMERO, PESO, SEQUENCIAL_PRODUTO, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO,
+    ID_QUALIDADE_CARCACA, ID_PARAMETRO_LOTE, DATA_MOVIMENTO, USUARIO, NOME_TERMINAL, FORMA_ENTRADA, ID_LOTE_ENTRADA,
+    ID_ENDERECO_ALMOXARIFADO, TARA_GANCHEIRA, TARA_CARRETILHA, TARA_BALANCIM, TARA_GANCHEIRA_PRODUTO,
+    TARA_CARRETILHA_PRODUTO) VALUES
+    (10, 1008, 1, 20.050, 3, 1, 2, 1, 1, trunc(sysdate()) - 1 + interval '16 hour', 'OPERADOR2', 'ESTACAO-02', 'L', 117,
+     101, 0, 0, 0, 0, 0),
+    (11, 1008, 2, 61.100, 1, 1, 2, 1, 1, trunc(sysdate()) - 1 + interval '16 hour', 'OPERADOR2', 'ESTACAO-02', 'L', 222,
+     101, 0, 0, 0, 0, 0);
+
+-- Traced reception 2: carcass sides of another plant, with their slaughter
+-- data; the hindquarter of carcass 6 (side 1) came in it and was quartered
+-- here, without a carcass weighing of this plant.
+INSERT INTO ORVEX_VEN.RECEPCAO_PRODUTO (
+    ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, DATA_RECEPCAO, ID_DESTINO_PROCEDENCIA, SIF, DATA_ABATE,
+    CLASSIFICACAO, HORAS_MATURACAO_SANITARIA, PH, OBSERVACAO) VALUES
+    (2, 1, 'R', trunc(sysdate()) - 1, 2, '1234', trunc(sysdate()) - 2, 'EX', 36, 5.65,
+     'RECEPCAO RASTREADA DE CARCACAS');
+INSERT INTO ORVEX_VEN.ITEM_RECEPCAO_PRODUTO (
+    ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO, QUANTIDADE, TARA,
+    DATA_PRODUCAO, DATA_VALIDADE, USUARIO) VALUES
+    (405, 2, 1, 'R100000000000611', 61.000, 1, 1.500, trunc(sysdate()) - 2, trunc(sysdate()) + 5, 'OPERADOR2');
+INSERT INTO ORVEX_PCP.LOTE_ENTRADA (
+    ID_LOTE_ENTRADA, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, ID_ITEM_RECEPCAO_PRODUTO, ID_RASTREIO_ORIGEM, ID_PARAMETRO_LOTE,
+    ID_LINHA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO, DATA_PRODUCAO, DATA_VALIDADE, DATA_IMPRESSA,
+    DATA_ETIQUETA, PESO, QUANTIDADE, TARA_TOTAL, TIPO_EMBALAGEM, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, CODIGO_SIF, ORIGEM,
+    NOME_TERMINAL, CANCELADO, EXPEDIDO, LIBERADO, PRODUCAO, QUARTEIO, USUARIO_CRIACAO, DATA_CRIACAO) VALUES
+    (405, 'R100000000000611', 1, 405, 405, 1,
+     2, 10, 103, trunc(sysdate()) - 2, trunc(sysdate()) + 5, trunc(sysdate()) - 1,
+     trunc(sysdate()) - 1 + interval '10 hour', 61.000, 1, 1.500, 3, 51, 'QA', '1234', 'RP',
+     'ESTACAO-02', 0, 0, 0, 0, 1, 'OPERADOR2', trunc(sysdate()) - 1);
+INSERT INTO ORVEX_PCP.QUARTEIO (
+    ID_QUARTEIO, ID_REGISTRO_ABATE, BANDA, TIPO_PECA, ID_CARCACA_PESAGEM, SEQUENCIAL_PRODUTO, ID_LOTE_ENTRADA,
+    ID_TABELA_PCP, ID_LINHA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO, DATA_MOVIMENTACAO,
+    PESO, TARA, USUARIO_CRIACAO, FORMA_PESAGEM, ORIGEM, NOME_TERMINAL) VALUES
+    (405, 1000000000006, 1, 1, NULL, 1, 405,
+     201, 2, 10, 103, trunc(sysdate()) - 1 + interval '10 hour',
+     61.000, -1.500, 'OPERADOR2', 'Q', 'A', 'ESTACAO-02');
+
+-- Carcass 3 went on to chamber 2 after its reading in chamber 1 and was
+-- read again this morning with a pH out of every range.
+INSERT INTO ORVEX_PEC.HISTORICO_ABERTURA_CAMARA (ID_HISTORICO_ABERTURA_CAMARA, ID_CAMARA, DATA_FECHAMENTO, DATA_ABERTURA) VALUES
+    (3, 2, trunc(sysdate()) - 1 + interval '20 hour', trunc(sysdate()) + interval '6 hour');
+INSERT INTO ORVEX_PEC.ITEM_HISTORICO_ABERTURA_CAMARA (ID_ITEM_HISTORICO_ABERTURA_CAM, ID_HISTORICO_ABERTURA_CAMARA, ID_REGISTRO_ABATE, CLASSIFICACAO, PH, DATA_LEITURA) VALUES
+    (6, 3, 1000000000003, 'NE', 6.10, trunc(sysdate()) + interval '6 hour');
+
+-- Stock entries of the new boxes, as 140 books its own.
+INSERT INTO ORVEX_VEN.CONTA_CORRENTE_PRODUTO (
+    DATA_MOVIMENTO, OPERACAO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, SEQUENCIAL_PRODUTO,
+    ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO, ID_LINHA_PRODUCAO,
+    ID_PARAMETRO_LOTE, QUANTIDADE, QUANTIDADE_SECUNDARIA, HISTORICO, USUARIO)
+SELECT L.DATA_ETIQUETA, 'E', 51, L.ESPECIE_MOVIMENTO, L.SEQUENCIAL_PRODUTO,
+       L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, 1, L.CODIGO_ALMOXARIFADO, L.ID_LINHA_PRODUCAO,
+       L.ID_PARAMETRO_LOTE, L.PESO, L.QUANTIDADE, 'Entrada ' || L.NUMERO_CAIXA, L.USUARIO_CRIACAO
+  FROM ORVEX_PCP.LOTE_ENTRADA L
+ WHERE L.ID_LOTE_ENTRADA IN (117, 118, 119, 221, 222, 223, 405)
+ ORDER BY L.ID_LOTE_ENTRADA;
