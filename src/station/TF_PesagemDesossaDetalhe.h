@@ -466,6 +466,24 @@ public:
     void Edit6Exit();
     void LerCodigoBarraAcumulado(const QString &codigo);
     void B_ConfLeitorClick();
+    // F3 in Edit6: btnOp when it shows; true when the key was used.
+    bool Edit6KeyDown(QKeyEvent *event);
+    void ComPortLeitorAfterOpen();
+    // The main reader of a non-empty CodBarra, and its three ways.
+    void lerEtiqueta();
+    void lerEtiquetaUnica();
+    void lerGancheira();
+    // A code is being read: a packet arriving then (a message is up) is
+    // dropped, and reads never run inside one another.
+    bool lendoCodigo = false;
+    // A product refusal ended the whole packet silently.
+    bool leituraInterrompida = false;
+    // The order current when a pallet code ("P") was read.
+    QVariant vOrdemPallet;
+    // Q_LoteEntrada holds the lot of the last box number read.
+    bool loteEncontrado() const;
+    // A pallet is being read (its boxes get the pallet's texts).
+    bool lendoPallet() const;
     // Shared by the readers: the lot of a box number of the line's company
     // (Q_LoteEntrada), the box number cut from a stock code, and the lot checks
     // both readers run (accepted or the refusal's text, size and sound).
@@ -484,6 +502,12 @@ public:
     void limparDadosLote();
     // "F12 - Manual" ticked with a reader form and a keyboard reader ("L").
     bool leitorTecladoManual() const;
+    // The order's product is quartered automatically: it goes into the
+    // product box and the tendal programme must be active (false: stop).
+    bool aplicarQuarteioAutomatico(bool &automatico);
+    // The lot's product into the product box (unless reclassification keeps
+    // the one there); false when the product box refused it.
+    bool colocarProdutoLote(const QString &codigoProduto);
     // Pallets: filled by the pallet work.
     void alimentarPalletTendal();
     void lerPalletComum();

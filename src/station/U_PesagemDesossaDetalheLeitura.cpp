@@ -2,14 +2,33 @@
 // dispatched to their readers; hook racks read box by box.
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "LeituraStatements.h"
 #include "dialogs/U_Mensagem.h"
+#include "session/U_RotinasLibrary.h"
 #include "framework/TRadioGroup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace {
+
+QVariant campoLote(const TQuery &q, const QString &campo)
+{
+    if (!q.Active() || q.IsEmpty())
+        return {};
+    return q.FieldByName(campo).Value();
+}
+
+} // namespace
+
 void TF_PesagemDesossaDetalhe::definirConsultasLeitura()
 {
+    Q_LoteEntrada.SQL = LeituraSQL::loteEntrada();
+    Q_HistoricoBloqueioLoteEntrada.SQL = LeituraSQL::historicoBloqueioLoteEntrada();
+    Q_VerificaQuarteioAutomatico.SQL = LeituraSQL::verificaQuarteioAutomatico();
+    Q_BuscaProdutoQuarteio.SQL = LeituraSQL::buscaProdutoQuarteio();
+    Q_VerificaGancheira.SQL = LeituraSQL::verificaGancheira();
+    Q_EtiquetasGancheira.SQL = LeituraSQL::etiquetasGancheira();
 }
 
 void TF_PesagemDesossaDetalhe::ligarEventosLeitura()
@@ -47,41 +66,137 @@ void TF_PesagemDesossaDetalhe::LerCodigoBarraAcumulado(const QString &codigo)
     Q_UNUSED(codigo);
 }
 
+bool TF_PesagemDesossaDetalhe::Edit6KeyDown(QKeyEvent *event)
+{
+    Q_UNUSED(event);
+    return false;
+}
+
+void TF_PesagemDesossaDetalhe::ComPortLeitorAfterOpen()
+{
+}
+
+void TF_PesagemDesossaDetalhe::lerEtiqueta()
+{
+}
+
+void TF_PesagemDesossaDetalhe::lerEtiquetaUnica()
+{
+}
+
+void TF_PesagemDesossaDetalhe::lerGancheira()
+{
+}
+
+bool TF_PesagemDesossaDetalhe::aplicarQuarteioAutomatico(bool &automatico)
+{
+    automatico = false;
+    return true;
+}
+
+bool TF_PesagemDesossaDetalhe::colocarProdutoLote(const QString &codigoProduto)
+{
+    Q_UNUSED(codigoProduto);
+    return true;
+}
+
 void TF_PesagemDesossaDetalhe::abrirLoteEntrada(const QString &numeroCaixa)
 {
-    Q_UNUSED(numeroCaixa);
+    Q_LoteEntrada.Close();
+    Q_LoteEntrada.ParamByName(QStringLiteral("codigo_empresa")).setValue(linha(QStringLiteral("CODIGO_EMPRESA")));
+    Q_LoteEntrada.ParamByName(QStringLiteral("numero_caixa")).setAsString(numeroCaixa);
+    Q_LoteEntrada.Open();
+    Q_LoteEntrada.First();
 }
 
 bool TF_PesagemDesossaDetalhe::imprimeEmpresa()
 {
-    return false;
+    return campoLote(Q_ParametroNumeroEtiqueta, QStringLiteral("IMPRIME_EMPRESA")).toInt() == 1;
 }
 
 CorteNumeroCaixa TF_PesagemDesossaDetalhe::cortarNumeroCaixa(const QString &codigo, bool comFabrica)
 {
-    Q_UNUSED(codigo);
-    Q_UNUSED(comFabrica);
-    return {};
+    // The layout of the code's length, all its items; the factory code counts
+    // only where the caller asks for it and the company prints it.
+    const CodigoBarras cb(codigo);
+    LocalizaParametros(cb.tamanho(), QString());
+    QList<ItemParametroCodigoBarras> itens;
+    for (Q_ParametoCodigoBarras.First(); !Q_ParametoCodigoBarras.Eof(); Q_ParametoCodigoBarras.Next()) {
+        ItemParametroCodigoBarras item;
+        item.colunaRelacionada = Q_ParametoCodigoBarras.FieldByName(QStringLiteral("COLUNA_RELACIONADA")).AsString().trimmed();
+        item.posicao = Q_ParametoCodigoBarras.FieldByName(QStringLiteral("POSICAO")).AsInteger();
+        item.qtdDigitos = Q_ParametoCodigoBarras.FieldByName(QStringLiteral("QTD_DIGITOS")).AsInteger();
+        itens << item;
+    }
+    return cb.cortarNumeroCaixa(itens, comFabrica && imprimeEmpresa());
+}
+
+bool TF_PesagemDesossaDetalhe::loteEncontrado() const
+{
+    return Q_LoteEntrada.Active() && !Q_LoteEntrada.IsEmpty();
 }
 
 Veredicto TF_PesagemDesossaDetalhe::verificarDevolucaoAberta()
 {
-    return Veredicto::aceite();
+    if (!loteEncontrado())
+        return Veredicto::aceite();
+    if (Q_LoteEntrada.FieldByName(QStringLiteral("ESPECIE_MOVIMENTO")).AsString().trimmed() != QLatin1String("DEV")
+        || Q_LoteEntrada.FieldByName(QStringLiteral("LIBERADO")).AsInteger() != 0)
+        return Veredicto::aceite();
+    return Veredicto::recusa(tr("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se "
+                                "em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!"),
+                             20, false);
 }
 
 Veredicto TF_PesagemDesossaDetalhe::verificarRastreioOrigem()
 {
+    const QVariant rastreado = ordemAtual(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
+    if (rastreado.isNull() || rastreado.toLongLong() == 0 || !loteEncontrado())
+        return Veredicto::aceite();
+    // A lot without a trace is said so, never compared as trace 0.
+    const TField &origem = Q_LoteEntrada.FieldByName(QStringLiteral("ID_RASTREIO_ORIGEM"));
+    if (origem.IsNull() || origem.AsLargeInt() == 0)
+        return Veredicto::recusa(tr("Operação não permitida! Etiqueta lida não possui o Rastreio informado !"), 20, false);
+    if (origem.AsLargeInt() != rastreado.toLongLong())
+        return Veredicto::recusa(tr("Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio "
+                                    "da etiqueta Lida ( %1 ) !")
+                                     .arg(origem.AsLargeInt()),
+                                 20, false);
     return Veredicto::aceite();
 }
 
 Veredicto TF_PesagemDesossaDetalhe::verificarValidade()
 {
-    return Veredicto::aceite();
+    if (!loteEncontrado() || linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).toInt() != 1)
+        return Veredicto::aceite();
+    const TField &validade = Q_LoteEntrada.FieldByName(QStringLiteral("DATA_VALIDADE"));
+    const QDate dia = validade.IsNull() ? QDate() : validade.AsDateTime().date();
+    if (!ExigenciasDestino::vencido(dia, GetDataServidor().date()))
+        return Veredicto::aceite();
+    Veredicto v = ExigenciasDestino::loteVencido(dia, lendoPallet());
+    v.som = true;
+    return v;
 }
 
 Veredicto TF_PesagemDesossaDetalhe::verificarBloqueio()
 {
-    return Veredicto::aceite();
+    if (!loteEncontrado() || Q_LoteEntrada.FieldByName(QStringLiteral("BLOQUEADO")).AsInteger() != 1)
+        return Veredicto::aceite();
+    Q_HistoricoBloqueioLoteEntrada.Close();
+    Q_HistoricoBloqueioLoteEntrada.ParamByName(QStringLiteral("id_lote_entrada"))
+        .setValue(Q_LoteEntrada.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).Value());
+    Q_HistoricoBloqueioLoteEntrada.Open();
+    if (Q_HistoricoBloqueioLoteEntrada.IsEmpty())
+        return Veredicto::recusa(tr("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção "
+                                    "dentro deste Pallet! Verifique!"),
+                                 20, true);
+    const QString coluna = lendoPallet() ? QStringLiteral("MENSAGEM_ERRO_PALLET") : QStringLiteral("MENSAGEM_ERRO");
+    return Veredicto::recusa(Q_HistoricoBloqueioLoteEntrada.FieldByName(coluna).AsString(), 20, true);
+}
+
+bool TF_PesagemDesossaDetalhe::lendoPallet() const
+{
+    return vLendoPallet || lendo_pallet;
 }
 
 bool TF_PesagemDesossaDetalhe::leitorTecladoManual() const
