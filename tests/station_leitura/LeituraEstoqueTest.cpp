@@ -303,3 +303,56 @@ TEST(LeituraEstoque, ThePalletChecksLeaveOutTheReadOnlyChecksAndStartNothing)
     ASSERT_EQ(t.s.seam.messages.size(), 1);
     EXPECT_TRUE(t.e->v_erro);
 }
+
+TEST(LeituraEstoque, TheActiveTendalProgrammeOfTheCompany)
+{
+    struct Caso {
+        const char *nome;
+        QString antes;
+        bool achado;
+        double programa;
+    };
+    const Caso casos[] = {
+        {"programme 201 running", {}, true, 201},
+        {"its hours closed", QStringLiteral("update orvex_pcp.historico_horas_tabela_pcp set data_fim = sysdate() "
+                                            "where id_tabela_pcp = 201"),
+         false, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstacaoLeitura t;
+        if (!c.antes.isEmpty())
+            t.s.db.exec(c.antes);
+        ASSERT_TRUE(t.abrir(1002));
+        t.contarSons();
+        EXPECT_EQ(t.e->localizarTabelaPcpTendal(), c.achado);
+        EXPECT_EQ(t.e->id_tabela_pcp_tendal, c.programa);
+        if (c.achado) {
+            EXPECT_TRUE(t.s.seam.messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(t.s.seam.messages.size(), 1);
+        EXPECT_EQ(ultimaMensagem(t.s).texto,
+                  DialogStyle::quebrasDeLinha(QStringLiteral("Não é possível iniciar/estornar a pesagem! \rNão existe "
+                                                             "Ordem de Produção Tendal ativa  para a empresa 1 !")));
+        EXPECT_EQ(ultimaMensagem(t.s).tamanho, 27);
+        EXPECT_EQ(t.sons(), 2);
+    }
+}
+
+TEST(LeituraEstoque, TheOrderOfTheProductSaysWhetherItTakesLeftovers)
+{
+    EstacaoLeitura t;
+    ASSERT_TRUE(t.abrir(3001, 3));
+    struct Caso {
+        const char *produto;
+        bool sobra;
+    };
+    // Programme 301: its chuck (2004) must be leftovers, its contra file (2002)
+    // not; a product without order there, or a typed text, is no leftover.
+    for (const Caso c : {Caso{"2004", true}, Caso{"2002", false}, Caso{"1003", false}, Caso{"20O4", false}}) {
+        SCOPED_TRACE(c.produto);
+        t.e->Edit3->setText(QString::fromLatin1(c.produto));
+        EXPECT_EQ(t.e->produtoSobra(), c.sobra);
+    }
+}
