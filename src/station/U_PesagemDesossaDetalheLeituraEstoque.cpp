@@ -352,12 +352,14 @@ bool ChecagemEstoque::lerRegistroAbate()
         TQuery &q = e.Q_RegistroAbate;
         q.Close();
         q.ParamByName(QStringLiteral("id_carcaca_pesagem")).setAsFloat(e.id_carcaca_pesagem);
-        TParam &lote = q.ParamByName(QStringLiteral("id_lote_entrada"));
-        lote.setDataType(ftFloat);
-        if (rastreada)
-            lote.setAsFloat(e.id_lote_entrada);
-        else
-            lote.Clear();
+        // The lot only for a traced reception (its record comes through it).
+        if (TParam *lote = q.FindParam(QStringLiteral("id_lote_entrada"))) {
+            lote->setDataType(ftFloat);
+            if (rastreada)
+                lote->setAsFloat(e.id_lote_entrada);
+            else
+                lote->Clear();
+        }
         if (TParam *banda = q.FindParam(QStringLiteral("banda")))
             banda->setAsString(ExigenciasDestino::letraBanda(QString::number(e.banda)));
         q.Open();

@@ -356,3 +356,31 @@ TEST(LeituraEstoque, TheOrderOfTheProductSaysWhetherItTakesLeftovers)
         EXPECT_EQ(t.e->produtoSobra(), c.sobra);
     }
 }
+
+// The boxes of hook rack G1 as its reading hands them over, form "Leitor":
+// each good box is recorded at once, the expired one stays out without
+// ending the rack; a box that marks the rack ends it.
+TEST(LeituraEstoque, TheBoxesOfHookRackG1)
+{
+    EstacaoLeitura t;
+    t.s.db.exec(QStringLiteral("update orvex_pcp.lote_entrada set cancelado = 0 where id_lote_entrada = 112"));
+    ASSERT_TRUE(t.abrir(1001));
+    t.forma(E::feLeitor);
+    t.e->lendo_gancheira = true;
+    t.e->erroEtqGancheira = false;
+    QSignalSpy confirma(t.e->B_Confirma, &QPushButton::clicked);
+    QStringList mensagens;
+    for (const char *caixa : {"00000201", "00000202", "00000203"}) {
+        le(t, QString::fromLatin1(caixa));
+        mensagens << ultimaMensagem(t.s).texto;
+    }
+    EXPECT_EQ(confirma.count(), 2);
+    EXPECT_EQ(mensagens, QStringList({QString(), QString(),
+                                      QStringLiteral("Operação não permitida! Produto com data validade vencida (%1)! "
+                                                     "Verifique!")
+                                          .arg(ontem())}));
+    EXPECT_FALSE(t.e->erroEtqGancheira);
+    le(t, QStringLiteral("00000112"));
+    EXPECT_TRUE(t.e->erroEtqGancheira);
+    EXPECT_EQ(confirma.count(), 2);
+}

@@ -5,6 +5,8 @@
 #include "dialogs/DialogStyle.h"
 #include "framework/TDBLookupComboBox.h"
 #include "session/TClientDataSet.h"
+#include "session/TsiLangDispatcher.h"
+#include "session/U_DataModule_Library.h"
 #include "station/TF_PesagemDesossaLeituraEtiqueta.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -256,4 +259,34 @@ TEST(LeituraRastreabilidade, AQuarteringLabelWithoutItsBoxIsRefusedWithoutError)
     // A record id that is no number never reaches the quartering statement.
     le(t, QStringLiteral("R1000000000O0211"));
     esperaRecusa(t, QStringLiteral("Registro Abate(1000000000O02) Inválido!"), 20, 2, true);
+}
+
+TEST(LeituraRastreabilidade, RefusalsAreSaidInTheHostsLanguage)
+{
+    EstacaoLeitura t;
+    auto volta = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); });
+    ASSERT_TRUE(t.abrir(1001));
+    struct Caso {
+        int lingua;
+        int forma;
+        const char *codigo;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {2, E::feLeitorBalanca, "R100000000000111", QStringLiteral("¡La Etiqueta ya fue leída!")},
+        {3, E::feLeitorBalanca, "R100000000000231", QStringLiteral("Barcode with Invalid Side (3)!")},
+        {2, E::feBalanca, "R100000000000211",
+         QStringLiteral("¡Operación no permitida!\r¡Para leer etiqueta de Trazabilidad es necesario informar la forma de "
+                        "entrada \"Leitor e Balança\"!")},
+        {3, E::feLeitorBalanca, "R10000000000X211", QStringLiteral("Slaughter Record(10000000000X2) Invalid!")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(c.lingua);
+        QCoreApplication::processEvents();
+        t.forma(c.forma);
+        le(t, QString::fromLatin1(c.codigo));
+        ASSERT_EQ(t.s.seam.messages.size(), 1);
+        EXPECT_EQ(ultimaMensagem(t.s).texto, DialogStyle::quebrasDeLinha(c.texto));
+    }
 }
