@@ -46,9 +46,12 @@ TSQLLines caixaQuarteio()
         QStringLiteral("  FROM ORVEX_PCP.LOTE_ENTRADA L"),
         QStringLiteral("  LEFT JOIN ORVEX_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA"),
         QStringLiteral("  LEFT JOIN ORVEX_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = L.ID_PARAMETRO_LOTE"),
+        QStringLiteral("  JOIN ORVEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"),
         QStringLiteral(" WHERE L.NUMERO_CAIXA = :numero_caixa"),
+        QStringLiteral("   AND A.CODIGO_EMPRESA = :codigo_empresa"),
         QStringLiteral("   AND NVL(L.CANCELADO, 0) = 0"),
         QStringLiteral("   AND NVL(L.EXPEDIDO, 0) = 0"),
+        QStringLiteral("   AND L.ID_ITEM_PEDIDO_LOTE IS NULL"),
         QStringLiteral(" ORDER BY L.ID_LOTE_ENTRADA DESC"),
     };
 }

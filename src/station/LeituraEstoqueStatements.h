@@ -14,8 +14,9 @@ TSQLLines verificaPesagem();
 // Inspection number of the current order of the entry's programme
 // (:id_ordem_producao, :id_tabela_pcp).
 TSQLLines sifOrdem();
-// Box, quartering and lot parameter of a live box (:numero_caixa), newest
-// lot first: ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO, ID_CARCACA_PESAGEM
+// Box, quartering and lot parameter of a live box of the company's stores
+// (:numero_caixa, :codigo_empresa), the same lots the lot query reads,
+// newest first: ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO, ID_CARCACA_PESAGEM
 // (0 without quartering), BANDA, SOBRA_PRODUCAO (0 without parameter).
 TSQLLines caixaQuarteio();
 // Reception type of the traced reception item of a lot (:id_lote_entrada).

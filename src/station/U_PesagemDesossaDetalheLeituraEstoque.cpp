@@ -257,6 +257,7 @@ bool ChecagemEstoque::caminhoLongo()
     const bool encontrada = withTemporaryQuery([this](TQuery &q) {
         q.SQL = LeituraEstoqueSQL::caixaQuarteio();
         q.ParamByName(QStringLiteral("numero_caixa")).setAsString(m_numeroCaixa);
+        q.ParamByName(QStringLiteral("codigo_empresa")).setValue(TF_PesagemDesossaDetalhe::linha(QStringLiteral("CODIGO_EMPRESA")));
         q.Open();
         if (q.IsEmpty())
             return false;

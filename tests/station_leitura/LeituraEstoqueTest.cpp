@@ -198,6 +198,22 @@ TEST(LeituraEstoque, TheLongPathLeavesTheLotForTheWeighing)
     EXPECT_TRUE(pesagemAberta(t.e));
 }
 
+// The same box number in a store of the other company: the lot weighed is
+// the one the label read found.
+TEST(LeituraEstoque, TheLotOfAnotherCompanyWithTheSameBoxNumberIsLeftAlone)
+{
+    EstacaoLeitura t;
+    t.s.db.exec(QStringLiteral("insert into orvex_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+                               "codigo_almoxarifado, peso, quantidade, data_validade) "
+                               "values (9101, '00000101', 3, 90, 20.000, 1, trunc(sysdate()) + 6)"));
+    ASSERT_TRUE(t.abrir(1002));
+    t.forma(E::feLeitorBalanca);
+    le(t, QStringLiteral("00000101"));
+    EXPECT_TRUE(t.s.seam.messages.isEmpty());
+    EXPECT_EQ(t.e->Q_LoteEntrada.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsInteger(), 101);
+    EXPECT_EQ(t.e->id_lote_entrada, 101.0);
+}
+
 TEST(LeituraEstoque, ReaderFormRecordsTheBoxAtOnceWithItsWeight)
 {
     EstacaoLeitura t;
