@@ -134,6 +134,15 @@ TSQLLines etiquetasGancheira()
     };
 }
 
+TSQLLines situacaoPrograma()
+{
+    return {
+        QStringLiteral("SELECT ORVEX_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(:id_tabela_pcp) SITUACAO_TABELA_PCP,"),
+        QStringLiteral("       ORVEX_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(:id_tabela_pcp) SITUACAO_HISTORICO"),
+        QStringLiteral("  FROM DUAL"),
+    };
+}
+
 TSQLLines desmontarPallet()
 {
     return {

@@ -23,6 +23,8 @@ TSQLLines buscaProdutoQuarteio();
 // A hook rack (:id_gancheira) and its boxes.
 TSQLLines verificaGancheira();
 TSQLLines etiquetasGancheira();
+// The programme's situation and its hours' history (:id_tabela_pcp).
+TSQLLines situacaoPrograma();
 // Dismantles a pallet from the floor (:id_pallet).
 TSQLLines desmontarPallet();
 

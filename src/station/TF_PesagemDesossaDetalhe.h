@@ -476,8 +476,6 @@ public:
     // A code is being read: a packet arriving then (a message is up) is
     // dropped, and reads never run inside one another.
     bool lendoCodigo = false;
-    // A product refusal ended the whole packet silently.
-    bool leituraInterrompida = false;
     // The order current when a pallet code ("P") was read.
     QVariant vOrdemPallet;
     // Q_LoteEntrada holds the lot of the last box number read.
@@ -508,6 +506,8 @@ public:
     // The lot's product into the product box (unless reclassification keeps
     // the one there); false when the product box refused it.
     bool colocarProdutoLote(const QString &codigoProduto);
+    // The floor takes a box from a pallet marked for it: the pallet goes.
+    void desmontarPallet(double id_pallet);
     // Pallets: filled by the pallet work.
     void alimentarPalletTendal();
     void lerPalletComum();

@@ -1,16 +1,51 @@
-// The weighing station: codes from the reader or typed, recognised and
-// dispatched to their readers; hook racks read box by box.
+// The weighing station: the barcode reader's port and keys, the lot of a box
+// number and the lot checks the label readers share, and how a refusal leaves
+// the station.
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "LeituraStatements.h"
+#include "devices/Rotinas.h"
+#include "devices/TComPort.h"
+#include "devices/TComSetupDialog.h"
 #include "dialogs/U_Mensagem.h"
-#include "session/U_RotinasLibrary.h"
 #include "framework/TRadioGroup.h"
+#include "session/U_RotinasLibrary.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
+
+#include <functional>
 
 namespace {
+
+// Keys pressed in one control, offered to a handler before anything else
+// sees them (the form's own keys included); the handler says whether it
+// used the key.
+class FiltroTeclaEtiqueta : public QObject
+{
+public:
+    FiltroTeclaEtiqueta(QWidget *controle, std::function<bool(QKeyEvent *)> handler)
+        : QObject(controle)
+        , m_controle(controle)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_controle || event->type() != QEvent::KeyPress)
+            return false;
+        return m_handler(static_cast<QKeyEvent *>(event));
+    }
+
+private:
+    QWidget *m_controle;
+    std::function<bool(QKeyEvent *)> m_handler;
+};
 
 QVariant campoLote(const TQuery &q, const QString &campo)
 {
@@ -33,14 +68,48 @@ void TF_PesagemDesossaDetalhe::definirConsultasLeitura()
 
 void TF_PesagemDesossaDetalhe::ligarEventosLeitura()
 {
+    connect(ComPortLeitor, &TComPort::AfterOpen, this, [this] { guarded([this] { ComPortLeitorAfterOpen(); }); });
+    // The label box sees F3 before the form's keys do.
+    auto *filtro = new FiltroTeclaEtiqueta(Edit6, [this](QKeyEvent *e) {
+        bool usada = false;
+        guarded([&] { usada = Edit6KeyDown(e); });
+        return usada;
+    });
+    qApp->installEventFilter(filtro);
 }
 
-void TF_PesagemDesossaDetalhe::Edit6Exit()
+bool TF_PesagemDesossaDetalhe::Edit6KeyDown(QKeyEvent *event)
 {
+    if (event->key() != Qt::Key_F3 || btnOp->isHidden())
+        return false;
+    btnOp->click();
+    return true;
 }
 
 void TF_PesagemDesossaDetalhe::B_ConfLeitorClick()
 {
+    if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
+        return;
+    if (ComPortLeitor->Connected())
+        ComPortLeitor->Close();
+    mostrarConfiguracaoPorta(*ComPortLeitor, this);
+    gravarConfiguracaoPorta(ComPortLeitor, PastaTemp, QStringLiteral("PORT.INI"));
+    ComPortLeitor->Open();
+    ComPortLeitor->ClearBuffer(true, true);
+}
+
+void TF_PesagemDesossaDetalhe::ComPortLeitorAfterOpen()
+{
+    ComPortLeitor->ClearBuffer(true, true);
+}
+
+void TF_PesagemDesossaDetalhe::desmontarPallet(double id_pallet)
+{
+    withTemporaryQuery([id_pallet](TQuery &q) {
+        q.SQL = LeituraSQL::desmontarPallet();
+        q.ParamByName(QStringLiteral("id_pallet")).setAsFloat(id_pallet);
+        q.ExecSQL();
+    });
 }
 
 void TF_PesagemDesossaDetalhe::alimentarPalletTendal()
@@ -53,51 +122,6 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
 
 void TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
 {
-}
-
-void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)
-{
-    Q_UNUSED(Sender);
-    Q_UNUSED(Str);
-}
-
-void TF_PesagemDesossaDetalhe::LerCodigoBarraAcumulado(const QString &codigo)
-{
-    Q_UNUSED(codigo);
-}
-
-bool TF_PesagemDesossaDetalhe::Edit6KeyDown(QKeyEvent *event)
-{
-    Q_UNUSED(event);
-    return false;
-}
-
-void TF_PesagemDesossaDetalhe::ComPortLeitorAfterOpen()
-{
-}
-
-void TF_PesagemDesossaDetalhe::lerEtiqueta()
-{
-}
-
-void TF_PesagemDesossaDetalhe::lerEtiquetaUnica()
-{
-}
-
-void TF_PesagemDesossaDetalhe::lerGancheira()
-{
-}
-
-bool TF_PesagemDesossaDetalhe::aplicarQuarteioAutomatico(bool &automatico)
-{
-    automatico = false;
-    return true;
-}
-
-bool TF_PesagemDesossaDetalhe::colocarProdutoLote(const QString &codigoProduto)
-{
-    Q_UNUSED(codigoProduto);
-    return true;
 }
 
 void TF_PesagemDesossaDetalhe::abrirLoteEntrada(const QString &numeroCaixa)
