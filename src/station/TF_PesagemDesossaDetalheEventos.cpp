@@ -71,7 +71,12 @@ void TF_PesagemDesossaDetalhe::ligarEventos()
     saida(NumEdit1, &TF_PesagemDesossaDetalhe::NumEdit1Exit);
     saida(edtTaraGancheira, &TF_PesagemDesossaDetalhe::edtTaraGancheiraExit);
     saida(edtVaras, &TF_PesagemDesossaDetalhe::edtVarasExit);
-    saida(Edit3, &TF_PesagemDesossaDetalhe::Edit3Exit);
+    // A read moves the focus through the product box after running its exit
+    // itself: that move does not check the product a second time.
+    setOnExit(Edit3, [this] {
+        if (!lendoCodigo)
+            Edit3Exit();
+    });
     saida(Edit4, &TF_PesagemDesossaDetalhe::Edit4Exit);
     saida(Edit6, &TF_PesagemDesossaDetalhe::Edit6Exit);
 

@@ -111,8 +111,9 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
             }
         }
 
-        // 5
-        lerEtiqueta();
+        // 5 (a product refused by the product box forgot the code: nothing to read)
+        if (!CodBarra.isEmpty())
+            lerEtiqueta();
 
         // 6
         if (!CheckBox2->isChecked()) {

@@ -30,8 +30,11 @@ const QString kSemLocalizar = QStringLiteral("update orvex_pcp.parametros set lo
 TEST(LeituraDespacho, TheLabelBoxIsReadWhenLeftInsideTheStationNotWhenAWindowComesInFront)
 {
     Estacao t(Leitor::Teclado);
-    t.preparar({kSemLocalizar});
-    TF_PesagemDesossaDetalhe *e = t.abrir(1001, TF_PesagemDesossaDetalhe::feLeitor);
+    // Order 1002 consumes the box's product (1003); this workstation may weigh it.
+    t.preparar({kSemLocalizar,
+                "insert into orvex_pcp.ordem_producao_terminal (id_ordem_producao, id_parametro_balanca)"
+                " select 1002, id_parametro_balanca from orvex_pcp.parametro_balanca where estacao = 'ESTACAO-02'"});
+    TF_PesagemDesossaDetalhe *e = t.abrir(1002, TF_PesagemDesossaDetalhe::feLeitor);
     ASSERT_TRUE(e);
     if (!e->CheckBox2->isChecked())
         t.s.tecla(Qt::Key_F12);
@@ -55,7 +58,7 @@ TEST(LeituraDespacho, TheLabelBoxIsReadWhenLeftInsideTheStationNotWhenAWindowCom
     e->Edit6->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(e->Edit6, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    ASSERT_EQ(t.s.seam.messages.size(), 1);
+    ASSERT_EQ(t.s.seam.messages.size(), 1) << t.s.mensagens().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(t.s.seam.messages.first().text.contains(QStringLiteral("vencida")));
     EXPECT_EQ(e->Q_LoteEntrada.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsLargeInt(), 104);
 }
@@ -104,6 +107,6 @@ TEST(LeituraDespacho, TheReaderSetUpIsKeptInPortIniAndTheReaderReadsOn)
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(chave).toString(), e->ComPortLeitor->Port());
     EXPECT_TRUE(e->ComPortLeitor->Connected());
     t.ler(QStringLiteral("00000104"));
-    ASSERT_EQ(t.s.seam.messages.size(), 1);
+    ASSERT_EQ(t.s.seam.messages.size(), 1) << t.s.mensagens().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(t.s.seam.messages.first().text.contains(QStringLiteral("vencida")));
 }

@@ -46,9 +46,14 @@ struct Caso {
     Precisa precisa = Precisa::Nada;
     QStringList confirmados = {};
     bool marcaGancheira = false;
+    QString mensagemProduto = {}; // shown before, by the product box
 };
 
 const QString kSemLocalizar = QStringLiteral("update orvex_pcp.parametros set localiza_materia_prima_desossa = 0");
+// Order 1002 may also be weighed at ESTACAO-02 (the keyboard reader's).
+const QString kTerminal02 = QStringLiteral(
+    "insert into orvex_pcp.ordem_producao_terminal (id_ordem_producao, id_parametro_balanca)"
+    " select 1002, id_parametro_balanca from orvex_pcp.parametro_balanca where estacao = 'ESTACAO-02'");
 const QString kVersao2 = QStringLiteral("update orvex.config_orvex set versao_controle_estoque = 2");
 const QString kRastreio = QStringLiteral(
     "update orvex_pcp.ordem_producao set id_recepcao_item_rastreado = 401 where id_ordem_producao = 1002");
@@ -144,16 +149,28 @@ const QList<Caso> kCasos = {
      {}, 20, 1, true, "", "*", -1},
     {"product moved without labels in production", Leitor::Serial, 1002, A,
      {kSemLocalizar, loteR("R100000000000222", "sequencial_produto = 31")}, {}, "1003", "R100000000000222",
-     "Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!", {}, 20, 1,
-     true, "", "*", -1},
+     "Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!", {}, 20, 2,
+     true, "", "*", -1, -1, false, Precisa::Nada, {}, false,
+     "O Produto 4002 não está cadastrado como Matéria-Prima na OP 101! Verifique!"},
     // stock control version 2: the carcass piece's quartering gives the product
-    {"version 2, carcass label", Leitor::Lista, 1002, B, {kSemLocalizar, kVersao2}, {}, "1003", "R100000000000211",
-     "*", {}, 0, -1, -1, "*", "1001", 0, 10211},
-    {"version 2, short carcass label", Leitor::Lista, 1002, B,
-     {kSemLocalizar, kVersao2, "update orvex_pcp.lote_entrada set numero_caixa = 'R1234' where id_lote_entrada = 101"},
-     {}, "1003", "R1234", "Etiqueta Inválida!", {}, 16, 2, false, "", "*", 0},
+    {"version 2, carcass label", Leitor::Lista, 1002, A,
+     {kSemLocalizar, kVersao2,
+      // the piece's quartering box carries the label's code, cut whole by a layout of 16
+      "update orvex_pcp.lote_entrada set numero_caixa = 'R100000000000211' where id_lote_entrada = 10211",
+      "insert into orvex_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) values (90, 16)",
+      "insert into orvex_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao,"
+      " qtd_digitos) values (90, 'NUMERO_CAIXA', 1, 16)"},
+     {}, "1003", "R100000000000211",
+     "*", {}, 0, -1, -1, "*", "1001", 10211, 10211},
+    {"version 2, short carcass label", Leitor::Lista, 1002, A,
+     {kSemLocalizar, kVersao2, "update orvex_pcp.lote_entrada set numero_caixa = 'R1234' where id_lote_entrada = 101",
+      // a layout of 5 characters, so that the box is found and its length judged
+      "insert into orvex_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) values (90, 5)",
+      "insert into orvex_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao,"
+      " qtd_digitos) values (90, 'NUMERO_CAIXA', 1, 5)"},
+     {}, "1003", "R1234", "Etiqueta Inválida!", {}, 16, 2, false, "", "*", 101},
     // the keyboard reader: a refusal with the error sound sets erroUSB
-    {"keyboard reader, expired", Leitor::Teclado, 1001, L, {kSemLocalizar}, {}, QString(), "00000104",
+    {"keyboard reader, expired", Leitor::Teclado, 1002, L, {kSemLocalizar, kTerminal02}, {}, QString(), "00000104",
      "Operação não permitida! Produto com data validade vencida (%1)! Verifique!", kValidade104, 20, 2, false, "", "*",
      104, -1, true},
     // hook rack G1: 201 and 202 recorded, 203 (expired) left out, committed
@@ -163,9 +180,9 @@ const QList<Caso> kCasos = {
      -1, "*", "*", -1, -1, false, Precisa::Estoque, {"00000201", "00000202"}, false},
     // a box refused by a check that marks the rack ends it: rolled back
     {"hook rack with a cancelled box in the middle", Leitor::Serial, 1001, L,
-     {kSemLocalizar, "insert into orvex_pcp.gancheira (id_gancheira, usuario_criacao) values (3, 'OPERADOR1')",
-      "update orvex_pcp.lote_entrada set id_gancheira = 3 where numero_caixa in ('00000102', '00000107', '00000110')"},
-     {}, "1001", "G3", "Etiqueta Inexistente!", {}, 24, 2, 1, "*", "*", -1, -1, false, Precisa::Estoque,
+     {kSemLocalizar, "insert into orvex_pcp.gancheira (id_gancheira, usuario_criacao) values (93, 'OPERADOR1')",
+      "update orvex_pcp.lote_entrada set id_gancheira = 93 where numero_caixa in ('00000102', '00000107', '00000110')"},
+     {}, "1001", "G93", "Etiqueta Inexistente!", {}, 24, 2, 1, "*", "*", -1, -1, false, Precisa::Estoque,
      {"00000102"}, true},
 };
 
@@ -204,8 +221,12 @@ TEST(LeituraDespacho, DemoLabelsReadAtTheStation)
             if (esperada.isEmpty()) {
                 EXPECT_TRUE(vistas.isEmpty()) << vistas.join('|').toStdString();
             } else {
-                ASSERT_EQ(vistas, QStringList{esperada});
-                EXPECT_EQ(t.s.seam.messages.first().fontSize, c.fonte);
+                QStringList esperadas;
+                if (!c.mensagemProduto.isEmpty())
+                    esperadas << c.mensagemProduto;
+                esperadas << esperada;
+                ASSERT_EQ(vistas, esperadas);
+                EXPECT_EQ(t.s.seam.messages.last().fontSize, c.fonte);
             }
         }
         if (c.sons >= 0) {
@@ -219,7 +240,7 @@ TEST(LeituraDespacho, DemoLabelsReadAtTheStation)
             EXPECT_EQ(e->Edit6->text(), c.edit6);
         }
         if (c.edit3 != QLatin1String("*")) {
-            EXPECT_EQ(e->Edit3->text(), c.edit3);
+            EXPECT_EQ(e->Edit3->text(), c.edit3) << vistas.join('|').toStdString();
         }
         if (c.lote >= 0) {
             EXPECT_EQ(e->loteEncontrado() ? e->Q_LoteEntrada.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsLargeInt() : 0,
