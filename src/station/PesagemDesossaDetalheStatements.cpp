@@ -20,10 +20,12 @@ const QString kPesoPlanejado = QStringLiteral(
 const QString kQtdePlanejada = QStringLiteral(
     "ROUND(CASE WHEN NVL(O.CODIGO_UNIDADE_MEDIDA, 'UN') = 'KG' THEN O.QUANTIDADE / NVL(NULLIF(P.PESO_BRUTO, 0), 1)"
     " ELSE O.QUANTIDADE END, 3)");
-const QString kRegistrados = QStringLiteral(
-    "  LEFT JOIN (SELECT PD.ID_ORDEM_PRODUCAO, COUNT(*) QTDE, SUM(PD.PESO) PESO\n"
-    "               FROM ORVEX_PEC.PESAGEM_DESOSSA PD\n"
-    "              GROUP BY PD.ID_ORDEM_PRODUCAO) R ON R.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO");
+// Weighings registered for an order, counted through the order's index (a
+// large plant's history is never aggregated as a whole).
+const QString kQtdeRegistrada = QStringLiteral(
+    "(SELECT COUNT(*) FROM ORVEX_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO)");
+const QString kPesoRegistrado = QStringLiteral(
+    "NVL((SELECT SUM(PD.PESO) FROM ORVEX_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO), 0)");
 
 // The columns of one branch of the totals: its own suffix gets values, the
 // other two get zeros.
@@ -47,12 +49,12 @@ QString colunasTotal(const QString &sufixo)
 
 QString porOrdem(const QString &unidade, const QString &pesoPlanejado, const QString &qtdePlanejada)
 {
-    return QStringLiteral("  FROM (SELECT NVL(R.QTDE, 0) QTDE_REGISTRADA,\n"
-                          "               NVL(R.PESO, 0) PESO_REGISTRADO,\n"
+    return QStringLiteral("  FROM (SELECT %4 QTDE_REGISTRADA,\n"
+                          "               %5 PESO_REGISTRADO,\n"
                           "               %1 PESO_A_PRODUZIR,\n"
                           "               %2 QTDE_A_PRODUZIR,\n"
                           "               %3 UNIDADE")
-        .arg(pesoPlanejado, qtdePlanejada, unidade);
+        .arg(pesoPlanejado, qtdePlanejada, unidade, kQtdeRegistrada, kPesoRegistrado);
 }
 
 } // namespace
@@ -153,7 +155,6 @@ TSQLLines total()
     sql.Add(QStringLiteral("          FROM ORVEX_PCP.ORDEM_PRODUCAO O"));
     sql.Add(QStringLiteral("          JOIN ORVEX_PCP.TABELA_PCP TP ON TP.ID_TABELA_PCP = O.ID_TABELA_PCP"));
     sql.Add(QStringLiteral("          LEFT JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO"));
-    sql.Add(kRegistrados);
     sql.Add(QStringLiteral("         WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP"));
     sql.Add(QStringLiteral("           AND NVL(TP.ORIGEM, ' ') <> 'I') X"));
     sql.Add(QStringLiteral(" WHERE X.QTDE_A_PRODUZIR > 0"));
@@ -171,7 +172,6 @@ TSQLLines total()
     sql.Add(QStringLiteral("                  JOIN ORVEX_PCP.TABELA_PCP TP ON TP.ID_TABELA_PCP = O.ID_TABELA_PCP"));
     sql.Add(QStringLiteral("                  JOIN ORVEX_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = TP.ID_LINHA_PRODUCAO"));
     sql.Add(QStringLiteral("                  LEFT JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO"));
-    sql.Add(kRegistrados);
     sql.Add(QStringLiteral("                 WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP"));
     sql.Add(QStringLiteral("                   AND ((NVL(L.PERMITIR_SUBST_MP_ENT_PROD, 0) = 0 AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO)"));
     sql.Add(QStringLiteral("                        OR (NVL(L.PERMITIR_SUBST_MP_ENT_PROD, 0) = 1"));
@@ -185,7 +185,6 @@ TSQLLines total()
     sql.Add(QStringLiteral("          FROM ORVEX_PCP.ORDEM_PRODUCAO O"));
     sql.Add(QStringLiteral("          JOIN ORVEX_PCP.TABELA_PCP TP ON TP.ID_TABELA_PCP = O.ID_TABELA_PCP"));
     sql.Add(QStringLiteral("          LEFT JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO"));
-    sql.Add(kRegistrados);
     sql.Add(QStringLiteral("         WHERE TP.ORIGEM = 'P'"));
     sql.Add(QStringLiteral("           AND TP.DATA_PROGRAMACAO = :DATA_PRODUCAO"));
     sql.Add(QStringLiteral("           AND NVL(UPPER(:TIPO_LINHA), ' ') <> 'I') X"));
