@@ -117,4 +117,5 @@ SELECT setval('orvex_pcp.sq_ordem_producao', GREATEST(nextval('orvex_pcp.sq_orde
 SELECT setval('orvex_pcp.sq_lote_entrada', GREATEST(nextval('orvex_pcp.sq_lote_entrada'), (SELECT MAX(id_lote_entrada) FROM orvex_pcp.lote_entrada)::bigint));
 SELECT setval('orvex_pec.sq_pesagem_desossa', GREATEST(nextval('orvex_pec.sq_pesagem_desossa'), (SELECT MAX(id_pesagem_desossa) FROM orvex_pec.pesagem_desossa)::bigint));
 
-ANALYZE;
+-- Vacuumed as well: the totals' index-only scans need the visibility map.
+VACUUM ANALYZE;
