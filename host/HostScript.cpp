@@ -253,7 +253,10 @@ std::function<void()> HostScript::prepare(const Step &step, QString *error)
                 return;
             edit->setFocus();
             edit->setText(text);
-            emit edit->editingFinished();
+            // Leaves it as the operator does, with Tab: the focus moves on
+            // inside the window, so the screen's exit handler runs.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &tab);
         };
     }
     // choose: the item is looked for now, chosen from the event loop
