@@ -19,9 +19,13 @@
 //   TF_PesagemDesossaDetalheGancheira.cpp pieces of a hook rack being read
 //   TF_PesagemDesossaDetalheTextosPeso.cpp messages of the weight and tares
 //   TF_PesagemDesossaDetalheAcoes.cpp     reversal, printing, return (entry points)
-//   U_PesagemDesossaDetalheProduto.cpp    product and lot boxes
+//   U_PesagemDesossaDetalheProduto.cpp    the product box, its list and search
+//   U_PesagemDesossaDetalheLote.cpp       the lot box, its search, the species chosen
 //   U_PesagemDesossaDetalheExigencias.cpp what the order's destinations demand
-//   U_PesagemDesossaDetalheLeitura.cpp    the reader, codes and their dispatch, hook racks
+//   U_PesagemDesossaDetalheExigenciasOrdem.cpp slaughter date, reception, origin
+//   U_PesagemDesossaDetalheLeitura.cpp    the reader's port, the lot of a box, shared lot checks
+//   U_PesagemDesossaDetalheLeituraPacote.cpp   a code arriving and its pre-checks
+//   U_PesagemDesossaDetalheLeituraEtiqueta.cpp dispatch, the label reading, hook racks
 //   U_PesagemDesossaDetalheLeituraEstoque.cpp        stock labels
 //   U_PesagemDesossaDetalheLeituraRastreabilidade.cpp carcass labels
 

@@ -155,8 +155,7 @@ const QList<Caso> kCasos = {
     // stock control version 2: the carcass piece's quartering gives the product
     {"version 2, carcass label", Leitor::Lista, 1002, A,
      {kSemLocalizar, kVersao2,
-      // the piece's quartering box carries the label's code, cut whole by a layout of 16
-      "update orvex_pcp.lote_entrada set numero_caixa = 'R100000000000211' where id_lote_entrada = 10211",
+      // a layout of 16 cuts the piece's quartering box (lot 10211) whole
       "insert into orvex_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) values (90, 16)",
       "insert into orvex_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao,"
       " qtd_digitos) values (90, 'NUMERO_CAIXA', 1, 16)"},
