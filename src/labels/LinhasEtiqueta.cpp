@@ -88,8 +88,14 @@ QByteArray codificar(const QString &texto)
                                  .arg(pagina));
     // A character is kept when it reads back the same; the converter would
     // put a substitute control character in its place otherwise.
-    auto ida = [&](QStringView t) { return QStringEncoder(nome.constData()).encode(t); };
-    auto volta = [&](const QByteArray &b) { return QString(QStringDecoder(nome.constData()).decode(b)); };
+    auto ida = [&](QStringView t) -> QByteArray {
+        QStringEncoder codificador(nome.constData());
+        return codificador.encode(t);
+    };
+    auto volta = [&](const QByteArray &b) -> QString {
+        QStringDecoder decodificador(nome.constData());
+        return decodificador.decode(b);
+    };
     QByteArray saida = ida(texto);
     if (volta(saida) == texto)
         return saida;
