@@ -2,6 +2,8 @@
 #include "labels/MontadorSqlLayout.h"
 #include "session/EDatabaseError.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using orvex::labels::CampoLayout;
@@ -102,15 +104,24 @@ TEST(LinhasEtiqueta, GroupsAndTrims)
     EXPECT_EQ(LinhasEtiqueta::aparar(QString::fromUtf8("\u3000A")), QString::fromUtf8("\u3000A"));
 }
 
+namespace {
+
+// Puts an environment variable back as it was.
+struct Ambiente {
+    explicit Ambiente(const char *nome) : nome(nome), tinha(qEnvironmentVariableIsSet(nome)), valor(qgetenv(nome)) {}
+    ~Ambiente() { tinha ? qputenv(nome, valor) : qunsetenv(nome); }
+    const char *nome;
+    bool tinha;
+    QByteArray valor;
+};
+
+} // namespace
+
 TEST(LinhasEtiqueta, WritesTheWorkstationsCodePage)
 {
-    const QByteArray antes = qgetenv("ORVEX_PAGINA_CODIGO_ETIQUETA");
-    const bool tinha = qEnvironmentVariableIsSet("ORVEX_PAGINA_CODIGO_ETIQUETA");
-    struct Restaura {
-        QByteArray valor;
-        bool tinha;
-        ~Restaura() { tinha ? qputenv("ORVEX_PAGINA_CODIGO_ETIQUETA", valor) : qunsetenv("ORVEX_PAGINA_CODIGO_ETIQUETA"); }
-    } restaura{antes, tinha};
+    const Ambiente pagina("ORVEX_PAGINA_CODIGO_ETIQUETA");
+    const Ambiente configuracao("ORVEX_CONFIG");
+    qputenv("ORVEX_CONFIG", "/nao/existe/pesagemdesossa.ini");
 
     qunsetenv("ORVEX_PAGINA_CODIGO_ETIQUETA");
     EXPECT_EQ(LinhasEtiqueta::paginaCodigo(), "Windows-1252");
@@ -118,6 +129,12 @@ TEST(LinhasEtiqueta, WritesTheWorkstationsCodePage)
     // Characters the code page lacks are written as "?".
     EXPECT_EQ(LinhasEtiqueta::codificar(QString::fromUtf8("aŝ😀b")), QByteArray("a??b"));
 
+    // The configuration file's key, unless the environment says otherwise.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("pesagemdesossa.ini"));
+    QSettings(arquivo, QSettings::IniFormat).setValue(QStringLiteral("Etiquetas/PaginaCodigo"), "ISO-8859-15");
+    qputenv("ORVEX_CONFIG", arquivo.toLocal8Bit());
+    EXPECT_EQ(LinhasEtiqueta::codificar(QString::fromUtf8("€")), QByteArray("\xa4"));
     qputenv("ORVEX_PAGINA_CODIGO_ETIQUETA", "UTF-8");
     EXPECT_EQ(LinhasEtiqueta::codificar(QString::fromUtf8("É")), QByteArray("\xc3\x89"));
     qputenv("ORVEX_PAGINA_CODIGO_ETIQUETA", "nao-existe");
