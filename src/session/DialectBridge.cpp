@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace orvex {
 
 namespace {
@@ -269,6 +271,66 @@ QString foldQuotedNames(const QString &text)
     return out;
 }
 
+// A subquery in FROM or JOIN without a name gets one: the plant's server
+// takes "FROM (SELECT ...)" as it is, the stand-in wants every derived
+// table named ("FROM (SELECT ...) orvex_sub1").
+QString nameSubqueries(const QString &text)
+{
+    static const QRegularExpression opener(QStringLiteral("(?<![\\w$#.])(FROM|JOIN)\\s*\\("), CI);
+    static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH)(?![\\w$#])"), CI);
+    static const QRegularExpression notAlias(
+        QStringLiteral("^(WHERE|GROUP|ORDER|HAVING|UNION|INTERSECT|MINUS|EXCEPT|JOIN|INNER|LEFT|RIGHT|FULL|"
+                       "CROSS|NATURAL|OUTER|ON|USING|CONNECT|START|FOR|FETCH|OFFSET|LIMIT|WINDOW|RETURNING|INTO|"
+                       "AND|OR|NOT|IN|IS|LIKE|BETWEEN|WHEN|THEN|ELSE|END|WITH|SET|PIVOT|UNPIVOT|MODEL|SAMPLE|"
+                       "PARTITION)$"), CI);
+    // Which characters are code (not literals, quoted names or comments).
+    QList<bool> code(text.size(), false);
+    forEachCodeRun(text, [&](qsizetype b, qsizetype e) {
+        for (qsizetype i = b; i < e; ++i)
+            code[i] = true;
+    });
+    QList<qsizetype> insertAt;
+    auto it = opener.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype open = m.capturedEnd() - 1;
+        if (!code[m.capturedStart()] || !code[open] || !query.match(text.mid(open + 1)).hasMatch())
+            continue;
+        int depth = 0;
+        qsizetype close = -1;
+        for (qsizetype i = open; i < text.size() && close < 0; ++i) {
+            if (!code[i])
+                continue;
+            if (text.at(i) == QLatin1Char('('))
+                ++depth;
+            else if (text.at(i) == QLatin1Char(')') && --depth == 0)
+                close = i;
+        }
+        if (close < 0)
+            continue;
+        qsizetype next = close + 1;
+        while (next < text.size() && text.at(next).isSpace())
+            ++next;
+        qsizetype wordEnd = next;
+        while (wordEnd < text.size() && sql::isNameChar(text.at(wordEnd)))
+            ++wordEnd;
+        const bool named = (next < text.size() && text.at(next) == QLatin1Char('"'))
+            || (wordEnd > next && sql::isNameStart(text.at(next))
+                && !notAlias.match(text.mid(next, wordEnd - next)).hasMatch());
+        if (!named)
+            insertAt << close + 1;
+    }
+    std::sort(insertAt.begin(), insertAt.end());
+    QString out = text;
+    for (qsizetype k = insertAt.size() - 1; k >= 0; --k)
+    {
+        const qsizetype at = insertAt[k];
+        const bool glued = at < out.size() && (sql::isNameChar(out.at(at)) || out.at(at) == QLatin1Char('"'));
+        out.insert(at, QStringLiteral(" orvex_sub%1%2").arg(QString::number(k + 1), glued ? QStringLiteral(" ") : QString()));
+    }
+    return out;
+}
+
 // "DELETE [owner.]table" without FROM.
 QString addDeleteFrom(const QString &stmt)
 {
@@ -408,7 +470,7 @@ bool DialectBridge::isBlock(const QString &sql)
 
 QString DialectBridge::rewriteStatement(const QString &sql)
 {
-    return foldQuotedNames(rewriteToChar(mapCode(addDeleteFrom(sql), rewriteCode)));
+    return nameSubqueries(foldQuotedNames(rewriteToChar(mapCode(addDeleteFrom(sql), rewriteCode))));
 }
 
 BridgedSql DialectBridge::toPostgres(const QString &sql)

@@ -29,6 +29,9 @@
 //                                  the parameters X and Y
 //   "NAME" (quoted, in capitals) -> "name": the unquoted NAME to each server
 //                                  (the stand-in keeps names in small letters)
+//   FROM (SELECT ...) / JOIN (SELECT ...) without a name
+//                               -> FROM (SELECT ...) orvex_sub1 (the stand-in
+//                                  wants every derived table named)
 //   SET ROLE r IDENTIFIED BY p  -> nothing is sent: stand-in roles carry no
 //                                  role passwords and the rights of the
 //                                  application role are inherited by the

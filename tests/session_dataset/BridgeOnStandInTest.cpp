@@ -139,3 +139,17 @@ TEST_F(BridgeOnStandIn, SetRoleWithPasswordLeavesTheSessionUser)
     EXPECT_EQ(sessionValue("SELECT current_user").toString(), before);
     EXPECT_TRUE(r.SentStatements().isEmpty());
 }
+
+TEST_F(BridgeOnStandIn, UnnamedSubqueryRuns)
+{
+    TQuery q;
+    q.SQL.Add("SELECT RPAD('A', 3) AS X1, \"N\" AS X1   FROM (SELECT 7 \"N\" FROM DUAL");
+    q.SQL.Add(" UNION ALL SELECT N FROM (SELECT 8 N FROM DUAL))");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldNames(), QStringList({"X1", "X1_1"}));
+    EXPECT_EQ(q.Fields(0).AsString(), "A  ");
+    EXPECT_EQ(q.Fields(1).AsInteger(), 7);
+    EXPECT_EQ(q.SQL.Text(), "SELECT RPAD('A', 3) AS X1, \"N\" AS X1   FROM (SELECT 7 \"N\" FROM DUAL\n"
+                            " UNION ALL SELECT N FROM (SELECT 8 N FROM DUAL))");
+}

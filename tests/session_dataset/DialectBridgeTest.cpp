@@ -55,6 +55,18 @@ TEST(DialectBridge, RewritesEachConstructOfAStatement)
          "select user \"user\", orvex_compat.sysdate() \"Data\", X \"x1\" from dual order by \"x1\""},
         {"select 'a \"B\" c' t, \"A\"\"B\" q, \"x_1\" r -- \"C\"\n from t order by \"ID\"/* \"D\" */",
          "select 'a \"B\" c' t, \"A\"\"B\" q, \"x_1\" r -- \"C\"\n from t order by \"id\"/* \"D\" */"},
+        // a derived table without a name gets one; named ones, parenthesised
+        // expressions and literals stay as written
+        {"SELECT RPAD('ABC', 5) AS X1   FROM (SELECT LOTE FROM T)",
+         "SELECT RPAD('ABC', 5) AS X1   FROM (SELECT LOTE FROM T) orvex_sub1"},
+        {"select * from (select a from (select 1 a from dual)) where a = 1 order by a",
+         "select * from (select a from (select 1 a from dual) orvex_sub1) orvex_sub2 where a = 1 order by a"},
+        {"SELECT A FROM T JOIN ( SELECT 1 B FROM DUAL )ON 1 = 1",
+         "SELECT A FROM T JOIN ( SELECT 1 B FROM DUAL ) orvex_sub1 ON 1 = 1"},
+        {"SELECT * FROM (SELECT 1 A FROM DUAL) V, (SELECT 2 B FROM DUAL) AS W JOIN (SELECT 3 C FROM DUAL) \"Z\" ON 1 = 1",
+         "SELECT * FROM (SELECT 1 A FROM DUAL) V, (SELECT 2 B FROM DUAL) AS W JOIN (SELECT 3 C FROM DUAL) \"z\" ON 1 = 1"},
+        {"SELECT EXTRACT(YEAR FROM (D)), 'FROM (SELECT 1)' T FROM DUAL /* FROM (SELECT 2) */",
+         "SELECT EXTRACT(YEAR FROM (D)), 'FROM (SELECT 1)' T FROM DUAL /* FROM (SELECT 2) */"},
         // parameters and the :: escape pass through untouched
         {"select a from t where b = :B and c = 'x::y'", "select a from t where b = :B and c = 'x::y'"},
     };
