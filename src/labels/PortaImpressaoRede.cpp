@@ -6,6 +6,7 @@
 #include "PortaImpressaoSaidas.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -140,21 +141,22 @@ void enviar(const Socket &s, const QString &porta, const QByteArray &dados, int 
         falhar(porta, causaDoSistema(errno), EPortaImpressao::Etapa::Envio);
 }
 
-// What the printer sends back (status) is read and dropped until it closes.
+// What the printer sends back (status) is read and dropped until it closes;
+// a printer that keeps talking does not stretch the time allowed.
 void aguardarFechamento(const Socket &s, const QString &porta, int tempoLimiteMs)
 {
+    const QDeadlineTimer prazo(tempoLimiteMs);
     char descarte[512];
     for (;;) {
         const ssize_t n = ::recv(s.fd(), descarte, sizeof descarte, 0);
         if (n == 0)
             return;
-        if (n > 0)
-            continue;
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
+        if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
             falhar(porta, causaDoSistema(errno), EPortaImpressao::Etapa::Fechamento);
-        const int eventos = aguardar(s.fd(), POLLIN, tempoLimiteMs);
+        const bool espera = n < 0 && errno != EINTR;
+        if (!espera && !prazo.hasExpired())
+            continue;
+        const int eventos = prazo.hasExpired() ? 0 : aguardar(s.fd(), POLLIN, int(prazo.remainingTime()));
         if (eventos == 0)
             falhar(porta, tr("a impressora não confirmou o fim do trabalho em %1 ms").arg(tempoLimiteMs),
                    EPortaImpressao::Etapa::Fechamento);
