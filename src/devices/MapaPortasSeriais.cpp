@@ -8,15 +8,15 @@
 
 namespace MapaPortasSeriais {
 
-QString dispositivo(const QString &nomePorta)
+QString mapeamento(const QString &nomePorta)
 {
-    const QString nome = nomePorta.trimmed();
 #ifdef Q_OS_WIN
-    return nome;
+    Q_UNUSED(nomePorta);
+    return {};
 #else
-    if (nome.isEmpty())
-        return nome;
-    const QString chave = nome.toUpper();
+    const QString chave = nomePorta.trimmed().toUpper();
+    if (chave.isEmpty())
+        return {};
 
     const QString doAmbiente = qEnvironmentVariable(qPrintable(QStringLiteral("ORVEX_PORT_") + chave));
     if (!doAmbiente.isEmpty())
@@ -29,11 +29,30 @@ QString dispositivo(const QString &nomePorta)
         if (!doArquivo.isEmpty())
             return doArquivo;
     }
+    return {};
+#endif
+}
 
-    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]*)$"));
-    const auto m = com.match(chave);
-    if (m.hasMatch())
-        return QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
+QString dispositivo(const QString &nomePorta)
+{
+    const QString nome = nomePorta.trimmed();
+#ifdef Q_OS_WIN
+    return nome;
+#else
+    if (nome.isEmpty())
+        return nome;
+
+    const QString mapeado = mapeamento(nome);
+    if (!mapeado.isEmpty())
+        return mapeado;
+
+    static const QRegularExpression numerada(QStringLiteral("^(COM|LPT)([1-9][0-9]*)$"));
+    const auto m = numerada.match(nome.toUpper());
+    if (m.hasMatch()) {
+        const int indice = m.captured(2).toInt() - 1;
+        return m.captured(1) == QLatin1String("COM") ? QStringLiteral("/dev/ttyS%1").arg(indice)
+                                                     : QStringLiteral("/dev/lp%1").arg(indice);
+    }
     return nome;
 #endif
 }
