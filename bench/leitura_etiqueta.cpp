@@ -15,6 +15,7 @@
 //
 // ORVEX_BENCH_LENTOS=MS names on stderr every statement slower than MS.
 
+#include "support/BalancaMuda.h"
 #include "support/StationFixture.h"
 
 #include "framework/TRadioGroup.h"
@@ -30,9 +31,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <optional>
@@ -80,35 +78,6 @@ private:
     std::optional<QByteArray> m_anterior;
 };
 
-// The workstation's scale on a pseudo-terminal that stays silent.
-class BalancaMuda {
-public:
-    BalancaMuda()
-    {
-        char nome[256] = {};
-        if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) == 0) {
-            termios t{};
-            ::tcgetattr(m_slave, &t);
-            ::cfmakeraw(&t);
-            ::tcsetattr(m_slave, TCSANOW, &t);
-            m_porta = std::make_unique<Variavel>("ORVEX_PORT_COM1", QByteArray(nome));
-        }
-    }
-    ~BalancaMuda()
-    {
-        m_porta.reset();
-        if (m_slave >= 0)
-            ::close(m_slave);
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    std::unique_ptr<Variavel> m_porta;
-};
-
 bool bancoExiste(const QString &nome)
 {
     const QString conn = QStringLiteral("bench_catalogo_leitura");
@@ -146,7 +115,7 @@ void ler(benchmark::State &state, const Leitura &l, bool historico)
         }
         modelo = std::make_unique<Variavel>("ORVEX_TEMPLATE_DB", nome.toUtf8());
     }
-    BalancaMuda balanca;
+    BalancaMuda balanca;   // the scale on a silent pseudo-terminal
     StationFixture s;
     modelo.reset();
     s.hostExec(kSemLocalizar);

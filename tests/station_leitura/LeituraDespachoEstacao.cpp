@@ -17,9 +17,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace despacho {
 
@@ -73,36 +70,13 @@ Variavel::~Variavel()
         qunsetenv(m_nome.constData());
 }
 
-PtySilencioso::PtySilencioso()
-{
-    char nome[256] = {};
-    if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) != 0) {
-        ADD_FAILURE() << "openpty failed";
-        return;
-    }
-    termios t{};
-    ::tcgetattr(m_slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_slave, TCSANOW, &t);
-    m_caminho = QString::fromLocal8Bit(nome);
-}
-
-PtySilencioso::~PtySilencioso()
-{
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
-}
-
 Estacao::Estacao(Leitor leitor)
     : m_leitor(leitor)
 {
     const QString som = m_pasta.filePath(QStringLiteral("Erro.wav"));
     escreverWav(som);
     m_som = std::make_unique<Variavel>("ORVEX_SOM_ERRO", som);
-    m_balanca = std::make_unique<PtySilencioso>();
-    m_com1 = std::make_unique<Variavel>("ORVEX_PORT_COM1", m_balanca->caminho());
+    m_balanca = std::make_unique<BalancaMuda>();
     if (leitor != Leitor::Teclado) {
         m_simulador = std::make_unique<Simulador>(caminhoSimulador("reader-sim"),
                                                   QStringList{QStringLiteral("--stop"), QStringLiteral("\\r")});

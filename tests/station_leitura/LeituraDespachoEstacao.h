@@ -5,6 +5,7 @@
 // by reader-sim on COM2, or the keyboard reader of ESTACAO-02; the error
 // sound is a real file, so every sound is a TSoundPlayer signal.
 
+#include "support/BalancaMuda.h"
 #include "support/Simulador.h"
 #include "support/StationFixture.h"
 
@@ -31,19 +32,6 @@ public:
 private:
     QByteArray m_nome;
     std::optional<QByteArray> m_anterior;
-};
-
-// A raw pseudo-terminal nobody writes to (the scale that stays silent).
-class PtySilencioso {
-public:
-    PtySilencioso();
-    ~PtySilencioso();
-    const QString &caminho() const { return m_caminho; }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_caminho;
 };
 
 // Serial: the demo workstation's reader on COM2. Teclado: ESTACAO-02, typed
@@ -80,8 +68,7 @@ private:
     Leitor m_leitor;
     QTemporaryDir m_pasta;
     std::unique_ptr<Variavel> m_som;
-    std::unique_ptr<PtySilencioso> m_balanca;
-    std::unique_ptr<Variavel> m_com1;
+    std::unique_ptr<BalancaMuda> m_balanca;
     std::unique_ptr<Simulador> m_simulador;
     std::unique_ptr<Variavel> m_com2;
     std::unique_ptr<QSignalSpy> tocados;
