@@ -18,7 +18,9 @@
 //   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
 //   TF_PesagemDesossaDetalheGancheira.cpp pieces of a hook rack being read
 //   TF_PesagemDesossaDetalheTextosPeso.cpp messages of the weight and tares
-//   TF_PesagemDesossaDetalheAcoes.cpp     reversal, printing, return (entry points)
+//   TF_PesagemDesossaDetalheAcoes.cpp     reversal, return (entry points)
+//   TF_PesagemDesossaDetalheImpressao.cpp the station's labels, printer port, preview
+//   TF_PesagemDesossaDetalheGRF.cpp       printer graphics of the order's layouts
 //   U_PesagemDesossaDetalheProduto.cpp    the product box, its list and search
 //   U_PesagemDesossaDetalheLote.cpp       the lot box, its search, the species chosen
 //   U_PesagemDesossaDetalheExigencias.cpp what the order's destinations demand
@@ -42,6 +44,7 @@
 #include "session/TClientDataSet.h"
 #include "session/TQuery.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -211,6 +214,8 @@ public:
     QString nomeTerminal;
     QString vFormaMovimentacao;
     double FpLayout = 0;
+    // The printer text of the last confirmation's labels, as sent (preview).
+    QByteArray ultimasEtiquetas;
     double id_parametro_lote = 0;
     double codigoProdutoOld = 0;
     bool AtualizouOrdem = false;
@@ -430,6 +435,14 @@ public:
     void btnRetornarMateriaPrimaClick();
     void b_ImpressoraClick();
     void B_CarregarGRFClick();
+    // Labels of a confirmation (called by the registration inside its
+    // transaction): raise with the error's text; a missing or inactive
+    // layout only sets v_erro/erroUSB after its message.
+    void imprimirEtiquetaDestino();
+    void imprimirEtiquetaLinha();
+    void Q_BuscaLayoutBeforeOpen();
+    // Shows the labels of the last confirmation as the printer draws them.
+    void btnVisualizarEtiquetaClick();
 
     // ========================================================================
     // Product and lot entry (U_PesagemDesossaDetalheProduto.cpp, U_PesagemDesossaDetalheLote.cpp)
