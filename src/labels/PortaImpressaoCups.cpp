@@ -14,6 +14,8 @@
 
 #include <cups/cups.h>
 
+#include <memory>
+
 namespace PortaImpressao {
 
 namespace {
@@ -57,6 +59,38 @@ private:
     http_t *m_http;
 };
 
+struct LiberaIpp {
+    void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+};
+
+// A stopped queue would keep the label until someone starts it again, long
+// after the box has left the station: the label fails now instead. A queue
+// the server does not know fails here too, with its own cause.
+void verificarFila(http_t *http, const QString &porta, const QString &impressora)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     impressora.toUtf8().constData());
+    ipp_t *pedido = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char *const atributos[] = {"printer-state", "printer-state-message"};
+    ippAddStrings(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, atributos);
+    const std::unique_ptr<ipp_t, LiberaIpp> resposta(cupsDoRequest(http, pedido, "/"));
+
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        falhar(porta, tr("a impressora %1 não está instalada").arg(impressora), EPortaImpressao::Etapa::Abertura);
+    if (!resposta || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return;   // the job request reports what the server has against it
+    ipp_attribute_t *estado = ippFindAttribute(resposta.get(), "printer-state", IPP_TAG_ENUM);
+    if (!estado || ippGetInteger(estado, 0) != IPP_PSTATE_STOPPED)
+        return;
+    ipp_attribute_t *mensagem = ippFindAttribute(resposta.get(), "printer-state-message", IPP_TAG_TEXT);
+    const QString motivo = mensagem ? QString::fromUtf8(ippGetString(mensagem, 0, nullptr)).trimmed() : QString();
+    if (motivo.isEmpty())
+        falhar(porta, tr("a impressora %1 está parada").arg(impressora), EPortaImpressao::Etapa::Abertura);
+    falhar(porta, tr("a impressora %1 está parada: %2").arg(impressora, motivo), EPortaImpressao::Etapa::Abertura);
+}
+
 QStringList linhasDe(const QString &texto)
 {
     QStringList linhas = QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
@@ -76,6 +110,8 @@ void escreverTrabalhoRaw(const QString &porta, const QString &impressora, const 
     if (!conexao.http())
         falhar(porta, tr("o servidor de impressão %1 não atendeu").arg(QString::fromUtf8(cupsServer())),
                EPortaImpressao::Etapa::Abertura);
+
+    verificarFila(conexao.http(), porta, impressora);
 
     const QByteArray destino = impressora.toUtf8();
     const int trabalho = cupsCreateJob(conexao.http(), destino.constData(), kTituloTrabalho, 0, nullptr);
