@@ -3,6 +3,7 @@
 // an ordinary printer.
 
 #include "EPortaImpressao.h"
+#include "PortaImpressao.h"
 #include "PortaImpressaoSaidas.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,12 @@ void desenharPagina(const QString &porta, const QString &impressora, const QStri
     const QPrinterInfo info = QPrinterInfo::printerInfo(impressora);
     if (info.isNull())
         falhar(porta, tr("a impressora %1 não está instalada").arg(impressora), EPortaImpressao::Etapa::Abertura);
+    {
+        // A page waits in a stopped queue as a raw job does.
+        ConexaoCups conexao(tempoLimiteMs());
+        if (conexao.http())
+            verificarFila(conexao.http(), porta, impressora);
+    }
 
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(kTituloTrabalho));

@@ -110,47 +110,59 @@ TEST_F(FilasCups, TsprnImprimeAsLinhasNumaPaginaDaImpressoraPadrao)
 
 struct CasoFalha {
     const char *nome;
-    const char *programa;      // puts the queue in the state; its pair puts it back
+    const char *porta;
+    const QString &fila;
+    const char *programa;   // puts the queue in the state; `desfazer` puts it back
     const char *desfazer;
     const char *causa;
 };
 
-TEST_F(FilasCups, FilaParadaRecusandoOuAusenteNomeiaPortaECausa)
+TEST_F(FilasCups, FilaParadaOuRecusandoNomeiaPortaECausaENadaFicaNaFila)
 {
-    const QString fila = CupsPrivado::kCaixas;
     const CasoFalha casos[] = {
-        {"stopped", "/usr/sbin/cupsdisable", "/usr/sbin/cupsenable", "está parada"},
-        {"rejecting", "/usr/sbin/cupsreject", "/usr/sbin/cupsaccept", "recusou o trabalho"},
+        {"stopped", "Zebra_Caixas", CupsPrivado::kCaixas, "/usr/sbin/cupsdisable", "/usr/sbin/cupsenable", "está parada"},
+        {"rejecting", "Zebra_Caixas", CupsPrivado::kCaixas, "/usr/sbin/cupsreject", "/usr/sbin/cupsaccept",
+         "recusou o trabalho"},
+        {"stopped default", "PRN", CupsPrivado::kPadrao, "/usr/sbin/cupsdisable", "/usr/sbin/cupsenable", "está parada"},
+        {"stopped page", "TSPRN", CupsPrivado::kPadrao, "/usr/sbin/cupsdisable", "/usr/sbin/cupsenable", "está parada"},
     };
     for (const CasoFalha &c : casos) {
-        ASSERT_EQ(cups->administrar(QString::fromLatin1(c.programa), {fila}), QString()) << c.nome;
-        auto volta = qScopeGuard([&] { cups->administrar(QString::fromLatin1(c.desfazer), {fila}); });
+        ASSERT_EQ(cups->administrar(QString::fromLatin1(c.programa), {c.fila}), QString()) << c.nome;
+        auto volta = qScopeGuard([&] { cups->administrar(QString::fromLatin1(c.desfazer), {c.fila}); });
+        const QString porta = QString::fromLatin1(c.porta);
         try {
-            PortaImpressao::escrever(fila, etiqueta(c.nome));
+            PortaImpressao::escrever(porta, etiqueta(c.nome));
             ADD_FAILURE() << c.nome << ": reported printed";
         } catch (const EPortaImpressao &e) {
-            EXPECT_EQ(e.porta(), fila) << c.nome;
-            EXPECT_TRUE(e.message().contains(fila)) << c.nome << ": " << e.what();
+            EXPECT_EQ(e.porta(), porta) << c.nome;
+            EXPECT_TRUE(e.message().contains(porta)) << c.nome << ": " << e.what();
+            EXPECT_TRUE(e.causa().contains(c.fila)) << c.nome << ": " << e.what();
             EXPECT_TRUE(e.causa().contains(QString::fromUtf8(c.causa))) << c.nome << ": " << e.what();
             EXPECT_FALSE(e.arquivoOuDispositivo()) << c.nome;
         }
     }
 
-    // A queue the server does not know (removed after the list was read).
+    // Back in service, the next label is each printer's next job: nothing was
+    // left waiting in a queue to come out later.
+    for (const QString &fila : {CupsPrivado::kCaixas, CupsPrivado::kPadrao}) {
+        const QByteArray depois = etiqueta("depois");
+        PortaImpressao::escrever(fila, depois);
+        EXPECT_EQ(cups->proximoTrabalho(fila).toStdString(), depois.toStdString()) << fila.toStdString();
+    }
+}
+
+TEST_F(FilasCups, FilaQueOServidorNaoConheceNomeiaPortaEImpressora)
+{
+    // Removed after the workstation read its list of printers.
     try {
         PortaImpressao::escreverTrabalhoRaw(QStringLiteral("Zebra_Removida"), QStringLiteral("Zebra_Removida"),
                                             etiqueta("removida"), PortaImpressao::tempoLimiteMs());
         ADD_FAILURE() << "a missing queue reported printed";
     } catch (const EPortaImpressao &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("Zebra_Removida"))) << e.what();
-        EXPECT_EQ(e.etapa(), EPortaImpressao::Etapa::Abertura) << e.what();
+        EXPECT_EQ(e.message(), QStringLiteral("Porta de impressão \"Zebra_Removida\": a impressora Zebra_Removida não"
+                                              " está instalada"));
+        EXPECT_EQ(e.etapa(), EPortaImpressao::Etapa::Abertura);
     }
-
-    // Back in service, the next label is the printer's next job: nothing was
-    // left waiting in the queue to come out later.
-    const QByteArray depois = etiqueta("depois");
-    PortaImpressao::escrever(fila, depois);
-    EXPECT_EQ(cups->proximoTrabalho(fila).toStdString(), depois.toStdString());
 }
 
 } // namespace
