@@ -283,3 +283,19 @@ TEST_F(EnvioGrf, TelaDeEnvio)
     });
     TF_ImpressaoEtiquetaInternaGRF::Mostrar(nullptr);
 }
+
+TEST_F(EnvioGrf, PrnRecebeOsDadosComoEstaoNaoUmaPagina)
+{
+    // PRN mapped to a device, as a workstation whose PRN is a label printer
+    // line: the files reach it byte for byte.
+    Pty linha;
+    ASSERT_FALSE(linha.caminho().isEmpty());
+    definirAmbiente("ORVEX_PORT_PRN", linha.caminho().toLocal8Bit());
+    gravarPorta(QStringLiteral("PRN"));
+    const QList<Envio> envios = enviar(1);
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_EQ(envios.first().caixas, QStringList{caixa(TModalShown::Information, "Procedimento de Envio concluído!")});
+    const QByteArray esperado = arquivoGrf(1) + arquivoGrf(2) + arquivoGrf(3);
+    EXPECT_EQ(linha.ler(esperado.size()), esperado);
+    EXPECT_EQ(registrosEnviados().size(), 3);
+}
