@@ -5,6 +5,7 @@
 #include "session/TDataSet.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 TDBGrid::TDBGrid(QWidget *parent)
     : QTableView(parent)
@@ -21,6 +22,7 @@ TDBGrid::TDBGrid(QWidget *parent)
         if (m_titleClicks)
             emit TitleClick(column);
     });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { switchCheck(index); });
 }
 
 void TDBGrid::setDataSet(TDataSet *dataSet)
@@ -100,6 +102,46 @@ void TDBGrid::hideField(const QString &fieldName)
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (m_model->fieldName(c).compare(fieldName, Qt::CaseInsensitive) == 0)
             setColumnHidden(c, true);
+}
+
+void TDBGrid::setCheckField(const QString &fieldName)
+{
+    const int column = qMax(0, SelectedIndex());
+    m_model->setCheckField(fieldName);
+    selectCurrentRecord(column);
+}
+
+QString TDBGrid::checkField() const
+{
+    return m_model->checkField();
+}
+
+void TDBGrid::switchCheck(const QModelIndex &index)
+{
+    TDataSet *ds = DataSet();
+    if (m_readOnly || !index.isValid() || !m_model->isCheckColumn(index.column()) || !ds || !ds->Active())
+        return;
+    runGuarded([&] {
+        if (ds->RecNo() != index.row() + 1)
+            ds->setRecNo(index.row() + 1);
+        TField &field = ds->FieldByName(m_model->checkField());
+        const bool ticked = field.Value().toInt() == 1;
+        ds->Edit();
+        field.setValue(ticked ? 0 : 1);
+        ds->Post();
+    });
+    refresh();
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
+        && m_model->isCheckColumn(currentIndex().column())) {
+        switchCheck(currentIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -81,6 +81,18 @@ void TDataSetTableModel::setDisplayFormat(int column, const QString &format)
     emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
 
+void TDataSetTableModel::setCheckField(const QString &fieldName)
+{
+    beginResetModel();
+    m_checkField = fieldName.trimmed();
+    endResetModel();
+}
+
+bool TDataSetTableModel::isCheckColumn(int column) const
+{
+    return !m_checkField.isEmpty() && m_fields.value(column).compare(m_checkField, Qt::CaseInsensitive) == 0;
+}
+
 void TDataSetTableModel::setTitle(int column, const QString &title)
 {
     if (column < 0 || column >= m_titles.size())
@@ -105,6 +117,13 @@ QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const
         return {};
     const QVariant &v = m_rows.at(index.row()).at(index.column());
     const auto type = TFieldType(m_types.value(index.column()));
+    if (isCheckColumn(index.column())) {
+        if (role == Qt::CheckStateRole)
+            return v.toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::EditRole)
+            return v;
+        return {};
+    }
     switch (role) {
     case Qt::DisplayRole:
         if (v.isNull())

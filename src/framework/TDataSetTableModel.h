@@ -32,6 +32,11 @@ public:
     // Number or date format of a column's text (FormatDisplay); kept by
     // field name when the rows are read again.
     void setDisplayFormat(int column, const QString &format);
+    // The field drawn as a check box (1 ticked, anything else not) in place
+    // of its text.
+    void setCheckField(const QString &fieldName);
+    const QString &checkField() const { return m_checkField; }
+    bool isCheckColumn(int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -46,5 +51,6 @@ private:
     QStringList m_titles;
     QVector<int> m_types;
     QHash<QString, QString> m_formats;   // upper-case field name -> format
+    QString m_checkField;
     QVector<QVector<QVariant>> m_rows;
 };

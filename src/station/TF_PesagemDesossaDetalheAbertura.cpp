@@ -2,6 +2,7 @@
 #include "TF_PesagemDesossaDetalhe.h"
 #include "station/rules/FormaEntrada.h"
 
+#include "LayoutsEmUso.h"
 #include "PesagemDesossaDetalheStatements.h"
 #include "browser/TF_PesagemDesossa.h"
 #include "devices/Rotinas.h"
@@ -297,14 +298,7 @@ void TF_PesagemDesossaDetalhe::montarClausulaGrf()
     Q_VerificaDestino.ParamByName(QStringLiteral("id_ordem_producao")).setValue(entrada(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_VerificaDestino.Open();
     FpLayout = Q_VerificaDestino.FieldByName(QStringLiteral("LAYOUT")).AsFloat();
-    LimpaClausulaIn(33);
-    InsereClausulaIn(33, FpLayout);
-    Q_EtiquetasMaterial.Close();
-    Q_EtiquetasMaterial.ParamByName(QStringLiteral("id_ordem_producao")).setValue(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_EtiquetasMaterial.Open();
-    for (Q_EtiquetasMaterial.First(); !Q_EtiquetasMaterial.Eof(); Q_EtiquetasMaterial.Next())
-        InsereClausulaIn(33, Q_EtiquetasMaterial.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).AsFloat());
-    InsereClausulaIn(33, linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")).toDouble());
+    preencherLayoutsEmUso(*this, 33);
     Q_Grf.Close();
     Q_Grf.Open();
 }
