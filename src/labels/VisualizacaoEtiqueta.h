@@ -1,13 +1,26 @@
 #pragma once
 
+#include "labels/zpl/GraficoZpl.h"
+
 #include <QByteArray>
+#include <QStringList>
 
 class QWidget;
 
 namespace orvex::labels {
 
 // Shows, in a modal window owned by `dono`, the labels of a printer text
-// (ZPL) as a printer of `pontosPorMm` dots per millimetre draws them.
+// (ZPL) as a printer of `pontosPorMm` dots per millimetre draws them. The
+// graphics its ^XG commands name come from the station's graphic files
+// (ORVEX_PCP.ARQUIVOS_GRF, by file name), as the printer got them.
 void mostrarVisualizacaoEtiqueta(QWidget *dono, const QByteArray &zpl, int pontosPorMm);
+
+// The same with the graphics given.
+void mostrarVisualizacaoEtiqueta(QWidget *dono, const QByteArray &zpl, int pontosPorMm,
+                                 const zpl::MemoriaGraficos &graficos);
+
+// The graphics named (normal form, "R:LOGO.GRF") read from the graphic files
+// of the database; a name without a file is left out.
+zpl::MemoriaGraficos graficosDaEstacao(const QStringList &nomes);
 
 } // namespace orvex::labels

@@ -1,0 +1,117 @@
+#include "EtiquetaTeste.h"
+
+#include "labels/DialogoVisualizacaoEtiqueta.h"
+#include "labels/VisualizacaoEtiqueta.h"
+#include "session/ModalSeam.h"
+#include "session/TDatabase.h"
+#include "support/TestDatabase.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+using orvex::labels::DialogoVisualizacaoEtiqueta;
+
+namespace {
+
+// A copy of the demo database bound to Data_Base: its graphic packages hold
+// LOGO.GRF, SIF.GRF and UE.GRF.
+class VisualizacaoEtiquetaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db = std::make_unique<orvex::test::TestDatabase>();
+        QSqlDatabase c = m_db->connectAs(kDataBase, orvex::test::StandIn::adminUser(),
+                                         orvex::test::StandIn::password(orvex::test::StandIn::adminUser()));
+        ASSERT_TRUE(c.isOpen()) << "stand-in not reachable";
+    }
+    void TearDown() override { m_db.reset(); }
+
+    struct Visto {
+        QString titulo;
+        int figuras = 0;
+        bool figurasDesenhadas = true;
+        QStringList comandos;
+        bool listaVisivel = false;
+        QString aviso;
+    };
+
+    // Shows the preview and notes what the window holds, then closes it.
+    Visto mostrar(const QByteArray &zpl)
+    {
+        TRecordingModalSeam seam;
+        Visto v;
+        seam.script << TRecordingModalSeam::run([&](QDialog *d) {
+            auto *dlg = qobject_cast<DialogoVisualizacaoEtiqueta *>(d);
+            ASSERT_NE(dlg, nullptr);
+            v.titulo = dlg->windowTitle();
+            v.figuras = int(dlg->lblEtiquetas.size());
+            for (QLabel *l : dlg->lblEtiquetas)
+                v.figurasDesenhadas = v.figurasDesenhadas && !l->pixmap().isNull();
+            for (int i = 0; i < dlg->lstComandos->count(); ++i)
+                v.comandos << dlg->lstComandos->item(i)->text();
+            v.listaVisivel = dlg->lstComandos->isVisible();
+            v.aviso = dlg->lblComandos->text();
+            TRecordingModalSeam::clickButton(d, QStringLiteral("B_Fechar"));
+        });
+        orvex::labels::mostrarVisualizacaoEtiqueta(nullptr, zpl, 8);
+        EXPECT_EQ(seam.dialogs.size(), 1);
+        EXPECT_TRUE(seam.script.isEmpty());
+        return v;
+    }
+
+    std::unique_ptr<orvex::test::TestDatabase> m_db;
+};
+
+} // namespace
+
+// The graphic files of the packages are what the printer holds: LOGO.GRF
+// read from the database draws the same dots as the package's text.
+TEST_F(VisualizacaoEtiquetaTest, GraphicsComeFromTheStationsGraphicFiles)
+{
+    const auto graficos = orvex::labels::graficosDaEstacao({"R:LOGO.GRF", "E:UE.GRF", "R:NADA.GRF"});
+    EXPECT_EQ(graficos.keys().size(), 2);
+    ASSERT_TRUE(graficos.contains("R:LOGO.GRF"));
+    EXPECT_EQ(graficos.value("R:LOGO.GRF").dados, graficosDemo().value("R:LOGO.GRF").dados);
+    // UE.GRF downloads itself as R:UE.GRF, whatever the label calls it.
+    EXPECT_TRUE(graficos.contains("R:UE.GRF"));
+    EXPECT_TRUE(orvex::labels::graficosDaEstacao({}).isEmpty());
+}
+
+TEST_F(VisualizacaoEtiquetaTest, DemoLineLabelShowsWithNothingLeftOut)
+{
+    const Visto v = mostrar(kEtiquetaLinha);
+    EXPECT_EQ(v.titulo, QStringLiteral("Visualização da Etiqueta"));
+    EXPECT_EQ(v.figuras, 1);
+    EXPECT_TRUE(v.figurasDesenhadas);
+    EXPECT_TRUE(v.comandos.isEmpty()) << v.comandos.join('\n').toStdString();
+    EXPECT_FALSE(v.listaVisivel);
+    EXPECT_EQ(v.aviso, QStringLiteral("Todos os comandos foram reproduzidos."));
+}
+
+TEST_F(VisualizacaoEtiquetaTest, CommandsNotReproducedAreListedBelowTheLabels)
+{
+    const QByteArray zpl = kEtiquetaLinha + "^XA^PW400^LL200^FO10,10^QQ2^FS^FO50,50^XGR:NADA.GRF,1,1^FS^XZ";
+    const Visto v = mostrar(zpl);
+    EXPECT_EQ(v.figuras, 2);
+    EXPECT_TRUE(v.figurasDesenhadas);
+    EXPECT_TRUE(v.listaVisivel);
+    ASSERT_EQ(v.comandos.size(), 2);
+    EXPECT_EQ(v.comandos[0], QStringLiteral("Etiqueta 2: ^QQ na posição %1: comando não reproduzido")
+                                 .arg(zpl.indexOf("^QQ")));
+    EXPECT_EQ(v.comandos[1], QStringLiteral("Etiqueta 2: ^XG na posição %1: gráfico R:NADA.GRF não carregado")
+                                 .arg(zpl.indexOf("^XGR:NADA")));
+}
+
+TEST_F(VisualizacaoEtiquetaTest, ManyLabelsAreCountedBeyondThoseDrawn)
+{
+    QByteArray zpl;
+    for (int i = 0; i < DialogoVisualizacaoEtiqueta::kEtiquetasMostradas + 3; ++i)
+        zpl += "^XA^PW100^LL50^FO0,0^GB10,10,1^FS^XZ";
+    const Visto v = mostrar(zpl);
+    EXPECT_EQ(v.figuras, DialogoVisualizacaoEtiqueta::kEtiquetasMostradas);
+    EXPECT_TRUE(mostrar("^FXnada").comandos.isEmpty());
+    EXPECT_EQ(mostrar("^FXnada").figuras, 0);
+}
