@@ -35,6 +35,12 @@ void conferirOcorrencias(const QList<OcorrenciaZpl> &lista, const QByteArray &te
 
 } // namespace
 
+// Fontconfig keeps its font lists until the process ends.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

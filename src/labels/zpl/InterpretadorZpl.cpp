@@ -110,6 +110,8 @@ private:
             return origem(c, nome == "^FT");
         if (nome == "^FD") {
             m_campo.dados = c.parametros;
+            if (m_campo.posicao < 0)
+                m_campo.posicao = c.posicao;
             return;
         }
         if (nome == "^FS")
