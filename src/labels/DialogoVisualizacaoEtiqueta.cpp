@@ -18,9 +18,10 @@ namespace orvex::labels {
 
 DialogoVisualizacaoEtiqueta::DialogoVisualizacaoEtiqueta(QWidget *dono,
                                                          const zpl::InterpretadorZpl::Resultado &resultado,
-                                                         int pontosPorMm)
+                                                         int resolucao)
     : ModuleForm(dono)
 {
+    const int pontosPorMm = qBound(1, resolucao, 24);
     setObjectName(QStringLiteral("F_VisualizacaoEtiqueta"));
     setWindowTitle(tr("Visualização da Etiqueta"));
 
@@ -47,6 +48,7 @@ DialogoVisualizacaoEtiqueta::DialogoVisualizacaoEtiqueta(QWidget *dono,
                                       .arg(QString::number(double(imagem.width()) / pontosPorMm, 'f', 1),
                                            QString::number(double(imagem.height()) / pontosPorMm, 'f', 1)),
                                   folha);
+        titulo->setObjectName(QStringLiteral("lblTituloEtiqueta%1").arg(i + 1));
         auto *figura = new QLabel(folha);
         figura->setObjectName(QStringLiteral("lblEtiqueta%1").arg(i + 1));
         figura->setFrameShape(QFrame::Box);

@@ -19,6 +19,16 @@ void mostrarVisualizacaoEtiqueta(QWidget *dono, const QByteArray &zpl, int ponto
     dialogo.ShowModal();
 }
 
+int pontosPorMmDaResolucao(const QString &codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c == QLatin1String("2"))
+        return 12;
+    if (c == QLatin1String("3"))
+        return 24;
+    return 8;
+}
+
 zpl::MemoriaGraficos graficosDaEstacao(const QStringList &nomes)
 {
     zpl::InterpretadorZpl carga;

@@ -3,6 +3,7 @@
 #include "labels/zpl/GraficoZpl.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -18,6 +19,11 @@ void mostrarVisualizacaoEtiqueta(QWidget *dono, const QByteArray &zpl, int ponto
 // The same with the graphics given.
 void mostrarVisualizacaoEtiqueta(QWidget *dono, const QByteArray &zpl, int pontosPorMm,
                                  const zpl::MemoriaGraficos &graficos);
+
+// Dots per millimetre of the workstation's printer resolution code
+// (RESOLUCAO_IMPRESSORA_ZEBRA): "1" 203 dpi = 8, "2" 300 dpi = 12,
+// "3" 600 dpi = 24; any other code is taken as "1", as the labels are.
+int pontosPorMmDaResolucao(const QString &codigo);
 
 // The graphics named (normal form, "R:LOGO.GRF") read from the graphic files
 // of the database; a name without a file is left out.

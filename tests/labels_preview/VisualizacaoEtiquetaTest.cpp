@@ -36,10 +36,11 @@ protected:
         QStringList comandos;
         bool listaVisivel = false;
         QString aviso;
+        QStringList titulos;
     };
 
     // Shows the preview and notes what the window holds, then closes it.
-    Visto mostrar(const QByteArray &zpl)
+    Visto mostrar(const QByteArray &zpl, int pontosPorMm = 8)
     {
         TRecordingModalSeam seam;
         Visto v;
@@ -54,9 +55,12 @@ protected:
                 v.comandos << dlg->lstComandos->item(i)->text();
             v.listaVisivel = dlg->lstComandos->isVisible();
             v.aviso = dlg->lblComandos->text();
+            for (int i = 1; i <= v.figuras; ++i)
+                if (auto *t = dlg->findChild<QLabel *>(QStringLiteral("lblTituloEtiqueta%1").arg(i)))
+                    v.titulos << t->text();
             TRecordingModalSeam::clickButton(d, QStringLiteral("B_Fechar"));
         });
-        orvex::labels::mostrarVisualizacaoEtiqueta(nullptr, zpl, 8);
+        orvex::labels::mostrarVisualizacaoEtiqueta(nullptr, zpl, pontosPorMm);
         EXPECT_EQ(seam.dialogs.size(), 1);
         EXPECT_TRUE(seam.script.isEmpty());
         return v;
@@ -89,6 +93,32 @@ TEST_F(VisualizacaoEtiquetaTest, DemoLineLabelShowsWithNothingLeftOut)
     EXPECT_TRUE(v.comandos.isEmpty()) << v.comandos.join('\n').toStdString();
     EXPECT_FALSE(v.listaVisivel);
     EXPECT_EQ(v.aviso, QStringLiteral("Todos os comandos foram reproduzidos."));
+    EXPECT_EQ(v.titulos, QStringList{QStringLiteral("Etiqueta 1 de 1 (101.5 x 50.8 mm)")});
+}
+
+// The station passes its printer's resolution code turned into dots per mm;
+// a label drawn for 300 dpi is smaller in millimetres at that resolution.
+TEST_F(VisualizacaoEtiquetaTest, ResolutionOfTheWorkstationsPrinter)
+{
+    struct Caso {
+        const char *codigo;
+        int pontosPorMm;
+        QString titulo;
+    };
+    const Caso casos[] = {
+        {"1", 8, QStringLiteral("Etiqueta 1 de 1 (101.5 x 50.8 mm)")},
+        {"2", 12, QStringLiteral("Etiqueta 1 de 1 (67.7 x 33.8 mm)")},
+        {" 3 ", 24, QStringLiteral("Etiqueta 1 de 1 (33.8 x 16.9 mm)")},
+        {"", 8, QStringLiteral("Etiqueta 1 de 1 (101.5 x 50.8 mm)")},
+        {"9", 8, QStringLiteral("Etiqueta 1 de 1 (101.5 x 50.8 mm)")},
+    };
+    for (const Caso &c : casos) {
+        const int dpmm = orvex::labels::pontosPorMmDaResolucao(QString::fromLatin1(c.codigo));
+        EXPECT_EQ(dpmm, c.pontosPorMm) << c.codigo;
+        EXPECT_EQ(mostrar(kEtiquetaLinha, dpmm).titulos, QStringList{c.titulo}) << c.codigo;
+    }
+    // A resolution of nothing is no division by zero.
+    EXPECT_EQ(mostrar(kEtiquetaLinha, 0).titulos, QStringList{QStringLiteral("Etiqueta 1 de 1 (812.0 x 406.0 mm)")});
 }
 
 TEST_F(VisualizacaoEtiquetaTest, CommandsNotReproducedAreListedBelowTheLabels)
