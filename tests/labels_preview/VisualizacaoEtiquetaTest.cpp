@@ -6,9 +6,12 @@
 #include "session/TDatabase.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <memory>
 
@@ -144,4 +147,38 @@ TEST_F(VisualizacaoEtiquetaTest, ManyLabelsAreCountedBeyondThoseDrawn)
     EXPECT_EQ(v.figuras, DialogoVisualizacaoEtiqueta::kEtiquetasMostradas);
     EXPECT_TRUE(mostrar("^FXnada").comandos.isEmpty());
     EXPECT_EQ(mostrar("^FXnada").figuras, 0);
+}
+
+TEST(VisualizacaoEtiquetaTextos, SpanishAndEnglish)
+{
+    struct Idioma {
+        const char *arquivo, *titulo, *fechar, *comandos, *linha;
+    };
+    const Idioma idiomas[] = {
+        {":/i18n/labels_preview_es.qm", "Vista Previa de la Etiqueta", "&Cerrar",
+         "Comandos no reproducidos (marcados en rojo en la etiqueta):",
+         "Etiqueta 1: ^QQ en la posición 3: comando no reproducido"},
+        {":/i18n/labels_preview_en.qm", "Label Preview", "&Close", "Commands not reproduced (marked in red on the label):",
+         "Label 1: ^QQ at position 3: command not reproduced"},
+    };
+    for (const Idioma &i : idiomas) {
+        SCOPED_TRACE(i.arquivo);
+        QTranslator tradutor;
+        ASSERT_TRUE(tradutor.load(QString::fromLatin1(i.arquivo)));
+        QApplication::installTranslator(&tradutor);
+        auto volta = qScopeGuard([&] { QApplication::removeTranslator(&tradutor); });
+
+        TRecordingModalSeam seam;
+        seam.script << TRecordingModalSeam::run([&](QDialog *d) {
+            auto *dlg = qobject_cast<DialogoVisualizacaoEtiqueta *>(d);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8(i.titulo));
+            EXPECT_EQ(dlg->B_Fechar->text(), QString::fromUtf8(i.fechar));
+            EXPECT_EQ(dlg->lblComandos->text(), QString::fromUtf8(i.comandos));
+            ASSERT_EQ(dlg->lstComandos->count(), 1);
+            EXPECT_EQ(dlg->lstComandos->item(0)->text(), QString::fromUtf8(i.linha));
+        });
+        orvex::labels::mostrarVisualizacaoEtiqueta(nullptr, "^XA^QQ^XZ", 8, {});
+        EXPECT_EQ(seam.dialogs.size(), 1);
+    }
 }
