@@ -142,6 +142,31 @@ TEST(Renderizador, TextStandsWhereItsFieldSays)
     }
 }
 
+// Whatever its turn, text given by ^FO stays inside the box that starts at
+// the origin: as high as the cell across the reading direction.
+TEST(Renderizador, TextTurnsWithItsOrientation)
+{
+    struct Caso {
+        char orientacao;
+        bool deitado;   // reads along x
+    };
+    const Caso casos[] = {{'N', true}, {'R', false}, {'I', true}, {'B', false}};
+    for (const Caso &c : casos) {
+        const QByteArray zpl = "^XA^PW400^LL400^FO50,40^A0" + QByteArray(1, c.orientacao) + ",40,40^FDHHHHH^FS^XZ";
+        const QRect r = areaPreta(desenhar(zpl));
+        ASSERT_FALSE(r.isEmpty()) << c.orientacao;
+        EXPECT_GE(r.left(), 46) << c.orientacao;
+        EXPECT_GE(r.top(), 36) << c.orientacao;
+        if (c.deitado) {
+            EXPECT_LE(r.bottom(), 80) << c.orientacao;
+            EXPECT_GT(r.width(), 2 * r.height()) << c.orientacao;
+        } else {
+            EXPECT_LE(r.right(), 90) << c.orientacao;
+            EXPECT_GT(r.height(), 2 * r.width()) << c.orientacao;
+        }
+    }
+}
+
 // zbarimg reads back what the label's Code 128 says, however it stands.
 TEST(Renderizador, Code128ReadsBack)
 {
