@@ -313,7 +313,9 @@ COMMENT ON COLUMN orvex_pec.PESAGEM_DESOSSA.NUMERO IS 'Weighing number within th
 COMMENT ON COLUMN orvex_pec.PESAGEM_DESOSSA.FORMA_ENTRADA IS 'B scale, M manual, L label reader, A reader and scale.';
 COMMENT ON COLUMN orvex_pec.PESAGEM_DESOSSA.ETIQUETA_RASTREABILIDADE IS 'Traceability label read for the weighing.';
 COMMENT ON COLUMN orvex_pec.PESAGEM_DESOSSA.BANDA IS 'Carcass side 1 or 2.';
-CREATE INDEX PESAGEM_DESOSSA_ORDEM_IX ON orvex_pec.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO, NUMERO);
+-- One number per weighing of an order: a station takes the highest + 1 under
+-- the order's row lock, and a writer that skips the lock is refused here.
+CREATE UNIQUE INDEX PESAGEM_DESOSSA_ORDEM_NUMERO_UK ON orvex_pec.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO, NUMERO);
 -- The station's totals add up an order's weights from the index alone.
 CREATE INDEX PESAGEM_DESOSSA_ORDEM_PESO_IX ON orvex_pec.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO, PESO);
 CREATE INDEX PESAGEM_DESOSSA_ETIQUETA_IX ON orvex_pec.PESAGEM_DESOSSA (ID_ORDEM_PRODUCAO, ETIQUETA_RASTREABILIDADE);

@@ -49,9 +49,35 @@
 //   COMMIT / ROLLBACK           -> commit / roll back the connection's work
 //   NULL                        -> nothing
 // Blocks with control flow (DECLARE, IF, LOOP, EXCEPTION, nested BEGIN)
-// cannot be split; they are refused with an EDatabaseError that names the
-// construct, and belong in a server routine.
+// cannot be split: toPostgres refuses them with an EDatabaseError that names
+// the construct. Such a block runs instead as one call of a temporary
+// PL/pgSQL function of the session (toFunction; BlocoSessao.h creates and
+// calls it):
+//   :NAME                       -> argument p_name (never a column's name);
+//                                  a parameter the block writes is INOUT and
+//                                  comes back in the returned row
+//   IF/ELSIF/ELSE/END IF, LOOP, WHILE, FOR, nested BEGIN ... EXCEPTION
+//   WHEN ... THEN ... END, RAISE, NULL, RETURN, EXIT
+//                               -> the same PL/pgSQL (DUP_VAL_ON_INDEX and
+//                                  ZERO_DIVIDE by their PostgreSQL names)
+//   DECLARE v NUMBER(p,s) / VARCHAR2(n) / DATE / PLS_INTEGER
+//                               -> numeric(p,s) / varchar(n) / timestamp(0)
+//                                  / integer
+//   OWNER.PKG_X.VAR := expr     -> set_config('pkg_x.var', expr, false)
+//   PKG.ROUTINE(args)           -> PERFORM pkg.routine(args)
+//   RAISE_APPLICATION_ERROR(n, text)
+//                               -> pkg_erro.raise_application_error(n, text)
+//   NVL(a, b)                   -> COALESCE(a, b)
+//   SELECT ... INTO             -> SELECT ... INTO STRICT (no row or several
+//                                  rows raise, as on the plant's server)
+//   statements and expressions  -> the single-statement rewrites above
+// COMMIT, ROLLBACK, cursors, GOTO and CASE statements cannot run inside a
+// function and are refused. Two differences remain: a parameter bound as
+// text is text inside the function (bind ids and weights as numbers), and a
+// nested block whose handler does not raise again loses all of its own work
+// (the plant's server keeps the statements before the failing one).
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,6 +96,16 @@ struct BridgedSql {
     bool block = false;     // came from an anonymous block
 };
 
+// A block with control flow as a function of the session.
+struct BridgedFunction {
+    QString name;           // pg_temp.orvex_bloco_<hash of the text and types>
+    QString create;         // CREATE OR REPLACE FUNCTION ... (no parameters)
+    QString call;           // the call, one "?" per argument
+    QStringList arguments;  // parameter bound at each "?" of the call
+    QStringList types;      // server type of each argument
+    QStringList outputs;    // parameters filled from the returned row, in order
+};
+
 class DialectBridge {
 public:
     // The whole statement or block, rewritten for PostgreSQL.
@@ -78,6 +114,14 @@ public:
     static QString rewriteStatement(const QString &sql);
     // True when the text is an anonymous block (BEGIN/DECLARE first).
     static bool isBlock(const QString &sql);
+    // True for a block that toPostgres cannot split (DECLARE, IF, loops,
+    // nested BEGIN, EXCEPTION).
+    static bool hasControlFlow(const QString &sql);
+    // The block as a function. `typeOf` gives the server type of each
+    // parameter ("numeric", "text", "timestamp"), by name in capitals; an
+    // empty or missing type is a null without a type, written into the
+    // function as NULL (a parameter the block writes is then text).
+    static BridgedFunction toFunction(const QString &sql, const QHash<QString, QString> &typeOf);
 };
 
 } // namespace orvex

@@ -1,5 +1,6 @@
 #include "TQuery.h"
 
+#include "BlocoSessao.h"
 #include "DialectBridge.h"
 #include "EDatabaseError.h"
 #include "FieldNames.h"
@@ -58,6 +59,8 @@ struct TQuery::Impl {
     bool block = false;
     const QSqlDriver *driver = nullptr;
     std::vector<Statement> statements;
+    // A block with control flow on the stand-in: one call of a function.
+    std::unique_ptr<orvex::BlocoSessao> bloco;
     QStringList sent;
 };
 
@@ -98,6 +101,7 @@ TQuery::Impl &TQuery::impl()
         d->parsedRevision = SQL.revision();
         d->params.Rebuild(orvex::sql::parseParameters(SQL.Text()).names);
         d->statements.clear();
+        d->bloco.reset();
         d->prepared = false;
         if (Active())
             Close();
@@ -124,6 +128,7 @@ bool TQuery::Prepared() const { return d->prepared && d->parsedRevision == SQL.r
 void TQuery::UnPrepare()
 {
     d->statements.clear();
+    d->bloco.reset();
     d->prepared = false;
 }
 
@@ -134,10 +139,14 @@ void TQuery::Prepare()
     if (m.prepared && m.driver == db.driver())
         return;
     m.statements.clear();
+    m.bloco.reset();
     m.driver = db.driver();
     m.postgres = isPostgresDriver(db.driver());
     QList<orvex::BridgedStatement> bridged;
-    if (m.postgres) {
+    if (m.postgres && orvex::DialectBridge::hasControlFlow(SQL.Text())) {
+        m.bloco = std::make_unique<orvex::BlocoSessao>(SQL.Text());
+        m.block = true;
+    } else if (m.postgres) {
         const orvex::BridgedSql b = orvex::DialectBridge::toPostgres(SQL.Text());
         bridged = b.statements;
         m.block = b.block;
@@ -311,6 +320,10 @@ void TQuery::ExecSQL()
     const QSqlDatabase db = Database().connection();
     m.sent.clear();
     m_rowsAffected = -1;
+    if (m.bloco) {
+        m.bloco->executar(m_databaseName, m.params, m.sent, Name);
+        return;
+    }
     if (!m.block) {
         for (Statement &s : m.statements) {
             if (s.kind != orvex::BridgedStatement::Sql)
