@@ -139,10 +139,9 @@ DEMO_BEFORE_HOST+=(demo_start_simulators)
 # ---------------------------------------------------------------- label printer
 # printer-sim plays the station's network label printer: it listens on a
 # loopback port and saves each label it receives as job-N.bin. The demo runs
-# the module with a configuration folder of its own (the user's configuration
-# file copied into it) whose printer port files name printer-sim, so the
-# station's port is 127.0.0.1:<port> from the start and the operator's own
-# port choice is left alone.
+# the module with a configuration folder of its own whose printer port files
+# name printer-sim, so the station's port is 127.0.0.1:<port> from the start
+# and the operator's own configuration and port choice are left alone.
 demo_start_printer() {
     local bin="$BUILD/bin"
     [ -x "$bin/printer-sim" ] || fail "the printer simulator was not built ($bin)"
@@ -152,14 +151,11 @@ demo_start_printer() {
     demo_start_one printer "$bin/printer-sim" --dir "$DEMO_PRINTER_JOBS"
     DEMO_PRINTER="$DEMO_SIM_ADDRESS"
 
+    # The role password reaches the host through the environment
+    # (ORVEX_ROLE_PASSWORD), so the demo's configuration file can stay empty.
     local config_dir="$DEMO_SIM_DIR/config"
-    local own="${ORVEX_CONFIG:-${XDG_CONFIG_HOME:-$HOME/.config}/orvex/pesagemdesossa.ini}"
     mkdir -p "$config_dir"
     chmod 700 "$config_dir"
-    if [ -f "$own" ]; then
-        cp "$own" "$config_dir/pesagemdesossa.ini"
-        chmod 600 "$config_dir/pesagemdesossa.ini"
-    fi
     export ORVEX_CONFIG="$config_dir/pesagemdesossa.ini"
     # The station's printer dialog (PORT.INI) and the station's own memory
     # of its port (PORTIMPRESSORA.INI), as the module writes them.

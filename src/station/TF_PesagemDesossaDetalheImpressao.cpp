@@ -12,6 +12,7 @@
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Mensagem.h"
 #include "labels/ArquivosPorta.h"
+#include "labels/LinhasEtiqueta.h"
 #include "labels/PortaImpressao.h"
 #include "labels/VisualizacaoEtiqueta.h"
 #include "session/ModalSeam.h"
@@ -176,7 +177,8 @@ void TF_PesagemDesossaDetalhe::imprimirLayout(const QVariant &idLayout,
     try {
         orvex::labels::GeradorLayoutEtiqueta gerador(Q_SQL, Q_Campos, TempSQL);
         etiqueta = gerador.gerar(idLayout, vincular);
-        PortaImpressao::escrever(portaImpressora(), etiqueta);
+        // A page drawn for TSPRN reads the text back in the labels' code page.
+        PortaImpressao::escrever(portaImpressora(), etiqueta, orvex::labels::LinhasEtiqueta::paginaCodigo());
     } catch (...) {
         relancarComTexto();
     }
