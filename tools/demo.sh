@@ -135,3 +135,41 @@ demo_main() {
 # shellcheck source=tools/demo-devices.sh
 source "$ROOT/tools/demo-devices.sh"
 DEMO_BEFORE_HOST+=(demo_start_simulators)
+
+# ---------------------------------------------------------------- label printer
+# printer-sim plays the station's network label printer: it listens on a
+# loopback port and saves each label it receives as job-N.bin. The demo runs
+# the module with a configuration folder of its own whose printer port files
+# name printer-sim, so the station's port is 127.0.0.1:<port> from the start
+# and the operator's own configuration and port choice are left alone.
+demo_start_printer() {
+    local bin="$BUILD/bin"
+    [ -x "$bin/printer-sim" ] || fail "the printer simulator was not built ($bin)"
+    [ -n "${DEMO_SIM_DIR:-}" ] || { DEMO_SIM_DIR="$(mktemp -d "${TMPDIR:-/tmp}/orvex-demo-sim.XXXXXX")"; export DEMO_SIM_DIR; }
+    DEMO_PRINTER_JOBS="$DEMO_SIM_DIR/printer-jobs"
+    mkdir -p "$DEMO_PRINTER_JOBS"
+    demo_start_one printer "$bin/printer-sim" --dir "$DEMO_PRINTER_JOBS"
+    DEMO_PRINTER="$DEMO_SIM_ADDRESS"
+
+    # The role password reaches the host through the environment
+    # (ORVEX_ROLE_PASSWORD), so the demo's configuration file can stay empty.
+    local config_dir="$DEMO_SIM_DIR/config"
+    mkdir -p "$config_dir"
+    chmod 700 "$config_dir"
+    export ORVEX_CONFIG="$config_dir/pesagemdesossa.ini"
+    # The station's printer dialog (PORT.INI) and the station's own memory
+    # of its port (PORTIMPRESSORA.INI), as the module writes them.
+    printf '[F_PesagemQuarteioImpressora]\nPORT=%s\n' "$DEMO_PRINTER" >"$config_dir/PORT.INI"
+    printf '[F_PesagemDesossaDetalhe]\nPORTIMPRESSORA=%s\n' "$DEMO_PRINTER" >"$config_dir/PORTIMPRESSORA.INI"
+    demo_say "label printer (printer-sim) on $DEMO_PRINTER: the station's printer port; labels are saved in $DEMO_PRINTER_JOBS"
+}
+
+demo_report_printer() {
+    [ -n "${DEMO_PRINTER_JOBS:-}" ] || return 0
+    local n
+    n="$(find "$DEMO_PRINTER_JOBS" -name 'job-*.bin' 2>/dev/null | wc -l)"
+    demo_say "the label printer received $n label job(s); they are in $DEMO_PRINTER_JOBS"
+}
+
+DEMO_BEFORE_HOST+=(demo_start_printer)
+DEMO_AFTER_HOST+=(demo_report_printer)

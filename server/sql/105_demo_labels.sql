@@ -2,9 +2,12 @@
 --   1 box label, ZPL kind (placeholders, one program per printer resolution),
 --     read by lot id; the label of the materials of the demo products.
 --   2 deboning entry label of the production lines, record-and-field kind,
---     read by production order; record 2 is fixed width (a ZPL comment).
+--     read by production order; record 2 is fixed width (a ZPL comment); the
+--     company logo (LOGO.GRF, package 1) in the top right corner.
 --   3 slaughter destination label (domestic market), record-and-field kind,
 --     read by slaughter lot, day, production and slaughter dates.
+-- Layouts 2 and 3 are written in the workstations' code page (Windows-1252,
+-- ^CI27), as the station sends record-and-field labels.
 --   4 an inactive layout; 5 an active layout without fields.
 -- Column names of the data statements are quoted upper case: the label
 -- generators look them up by their exact name.
@@ -155,7 +158,8 @@ INSERT INTO ORVEX_VEN.LAYOUT_EXP_REGISTRO (ID_LAYOUT_EXP_REGISTRO, ID_LAYOUT_EXP
 
 -- Fields: TIPO V names a column of the layout statement, C is constant text (ZPL).
 INSERT INTO ORVEX_VEN.LAYOUT_EXP_CAMPO (ID_LAYOUT_EXP_CAMPO, ID_LAYOUT_EXP_REGISTRO, ORDEM, TIPO, CONTEUDO, FORMATO, TAMANHO, NOME) VALUES
-    (211, 21, 1, 'C', '^XA^CI28^PW812^LL406', NULL, 0, 'INICIO'),
+    (211, 21, 1, 'C', '^XA^CI27^PW812^LL406', NULL, 0, 'INICIO'),
+    (212, 21, 2, 'C', '^FO760,20^XGR:LOGO.GRF,1,1^FS', NULL, 0, 'LOGO'),
     (221, 22, 1, 'C', '^FX', NULL, 4, 'COMENTARIO'),
     (222, 22, 2, 'V', 'OP', NULL, 10, 'OP'),
     (223, 22, 3, 'V', 'TERMINAL', NULL, 15, 'TERMINAL'),
@@ -179,7 +183,7 @@ INSERT INTO ORVEX_VEN.LAYOUT_EXP_CAMPO (ID_LAYOUT_EXP_CAMPO, ID_LAYOUT_EXP_REGIS
     (272, 27, 2, 'V', 'NUMERO_CAIXA', NULL, 0, 'NUMERO_CAIXA'),
     (273, 27, 3, 'C', '^FS', NULL, 0, 'FIM'),
     (281, 28, 1, 'C', '^XZ', NULL, 0, 'FIM'),
-    (311, 31, 1, 'C', '^XA^CI28^PW812^LL406', NULL, 0, 'INICIO'),
+    (311, 31, 1, 'C', '^XA^CI27^PW812^LL406', NULL, 0, 'INICIO'),
     (321, 32, 1, 'C', '^FO30,20^A0N,28,28^FD', NULL, 0, 'CMD'),
     (322, 32, 2, 'V', 'EMPRESA', NULL, 0, 'EMPRESA'),
     (323, 32, 3, 'C', '^FS', NULL, 0, 'FIM'),

@@ -38,6 +38,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(QWidget *parent)
     DataPacketLeitor = new TComDataPacket(QStringLiteral("DataPacketLeitor"), this);
     criarConsultas();
     definirColunas();
+    criarBotoesImpressao();
     ligarEventos();
     setTextsDetalhe();
     FormCreate();
@@ -98,6 +99,7 @@ void TF_PesagemDesossaDetalhe::FormCreate()
     ajustarSeparadores();
     vUltimoCodigoBarraConfirmado.clear();
     PastaTemp = pastaTemporaria();
+    F_PesagemQuarteioImpressora = new TF_PesagemQuarteioImpressora(this);
     objBalanca = std::make_unique<TBalanca>();
     for (TClientDataSet *cds : {&cdsPalletTendal, &cdsPalletAgrupadoPorLote}) {
         try {
@@ -123,6 +125,8 @@ void TF_PesagemDesossaDetalhe::FormClose(TCloseAction &Action)
     Q_UNUSED(Action);
     if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
         fecharPorta(ComPortLeitor);
+    // The port chosen is there again when the station next opens.
+    guardarPortaImpressora();
 }
 
 void TF_PesagemDesossaDetalhe::FormDestroy()
@@ -388,6 +392,8 @@ void TF_PesagemDesossaDetalhe::limparBufferLeitor()
 void TF_PesagemDesossaDetalhe::changeEvent(QEvent *event)
 {
     TCF_PesagemDesossaDetalhe::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && Q_Principal.Name == QLatin1String("Q_Principal"))
+    if (event->type() == QEvent::LanguageChange && Q_Principal.Name == QLatin1String("Q_Principal")) {
         setTextsDetalhe();
+        setTextsImpressao();
+    }
 }

@@ -34,6 +34,9 @@
 #include "TCF_PesagemDesossaDetalhe.h"
 
 #include "devices/TParametrizacaoPeriferico.h"
+#include "labels/GeradorLayoutEtiqueta.h"
+#include "labels/MontadorSqlLayout.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 #include "devices/U_RotinaBalanca.h"
 #include "station/rules/AmostradorLeituraFixa.h"
 #include "station/rules/CadenciaLeitura.h"
@@ -184,7 +187,7 @@ public:
     TMediaPlayer PlayerOK;
     TMediaPlayer PlayerErro;
     // Dialogs owned by the station while they exist.
-    QPointer<QDialog> F_PesagemQuarteioImpressora;   // printer selection
+    QPointer<TF_PesagemQuarteioImpressora> F_PesagemQuarteioImpressora;   // printer port
     QPointer<QDialog> F_PesagemDesossaLeituraEtiqueta; // hook-rack labels being read
 
     // ========================================================================
@@ -214,8 +217,14 @@ public:
     QString nomeTerminal;
     QString vFormaMovimentacao;
     double FpLayout = 0;
+    // The select list of the label being generated (empty between labels).
+    orvex::labels::MontadorSqlLayout TempSQL;
     // The printer text of the last confirmation's labels, as sent (preview).
     QByteArray ultimasEtiquetas;
+    // The destination label of this confirmation went out: the line label
+    // joins it in ultimasEtiquetas.
+    bool etiquetaDestinoNaConfirmacao = false;
+    QToolButton *btnVisualizarEtiqueta = nullptr;    // "&Visualizar Etiqueta"
     double id_parametro_lote = 0;
     double codigoProdutoOld = 0;
     bool AtualizouOrdem = false;
@@ -443,6 +452,17 @@ public:
     void Q_BuscaLayoutBeforeOpen();
     // Shows the labels of the last confirmation as the printer draws them.
     void btnVisualizarEtiquetaClick();
+    // The port the labels go to: the printer dialog's text, trimmed.
+    QString portaImpressora() const;
+    // Dots per millimetre of the workstation's label printer (8, 12 or 24).
+    int pontosPorMmImpressora();
+    // Texts of the label printing.
+    static QString msgLayoutDestinoAusente();
+    static QString msgLayoutLinhaAusente();
+    static QString msgLayoutInativo(const QString &layout);
+    static QString msgSemEtiquetaRastreabilidade();
+    static QString msgNenhumaEtiquetaImpressa();
+    static QString tituloVisualizarEtiqueta();
 
     // ========================================================================
     // Product and lot entry (U_PesagemDesossaDetalheProduto.cpp, U_PesagemDesossaDetalheLote.cpp)
@@ -586,6 +606,14 @@ private:
     void aplicarPermissoes();
     void ajustarProdutoControleEstoque();
     void montarClausulaGrf();
+    // Label printing (TF_PesagemDesossaDetalheImpressao.cpp).
+    void criarBotoesImpressao();
+    void setTextsImpressao();
+    void recusarLayout(const QString &mensagem);
+    void imprimirLayout(const QVariant &idLayout, const orvex::labels::GeradorLayoutEtiqueta::Parametros &vincular,
+                        bool destino);
+    void guardarPortaImpressora();
+    void restaurarPortaImpressora();
     void aviso(const QString &texto);
     void focar(QWidget *controle);
     void desligarEResetarF1();

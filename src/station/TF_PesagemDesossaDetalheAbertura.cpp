@@ -16,6 +16,7 @@
 #include "session/U_RotinasLibrary.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -113,7 +114,9 @@ void TF_PesagemDesossaDetalhe::FormShow()
     indexFormaEntradaAntigo = -1;
     // 10
     aplicarFormaEntradaInicial();
-    // 11: the printer dialog takes its first port when it is made.
+    // 11
+    if (F_PesagemQuarteioImpressora)
+        F_PesagemQuarteioImpressora->ComboBox1->setCurrentIndex(0);
     // 12, 13
     aplicarPermissoes();
     // 14
@@ -183,7 +186,8 @@ void TF_PesagemDesossaDetalhe::FormShow()
         Label16->setText(entrada(QStringLiteral("DESCRICAO_LOTE")).toString());
         id_parametro_lote = entrada(QStringLiteral("ID_PARAMETRO_LOTE")).toDouble();
     }
-    // 22: the printer port is read by the printer dialog.
+    // 22
+    restaurarPortaImpressora();
     // 23
     habilitadoUE = verifica_habilitado_ue();
     AtualizaGrids();
