@@ -5,10 +5,13 @@
 #include "ImpressaoEstacao.h"
 
 #include "browser/TF_PesagemDesossa.h"
+#include "labels/DialogoVisualizacaoEtiqueta.h"
 #include "support/Simulador.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QStringList>
 
 #include <stdexcept>
@@ -95,6 +98,25 @@ TEST_F(ImpressaoEstacao, DemoLabelsOfOrder1001ReachTheFileAsTheLayoutsSay)
     // The preview gets the confirmation's two labels; the next confirmation's
     // destination label starts over.
     EXPECT_EQ(e->ultimasEtiquetas, destino + linha);
+
+    // The preview button draws both labels, the logo loaded from the
+    // graphic packages, and leaves nothing out. ORVEX_CAPTURA_ETIQUETA names
+    // a picture file to keep what it shows (the README's picture).
+    s.seam.script << TRecordingModalSeam::run([](QDialog *d) {
+        auto *dlg = qobject_cast<orvex::labels::DialogoVisualizacaoEtiqueta *>(d);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->lblEtiquetas.size(), 2);
+        EXPECT_EQ(dlg->lstComandos->count(), 0) << dlg->lstComandos->item(0)->text().toStdString();
+        const QString captura = qEnvironmentVariable("ORVEX_CAPTURA_ETIQUETA");
+        if (!captura.isEmpty()) {
+            d->resize(460, 520);
+            d->grab().save(captura);
+        }
+        TRecordingModalSeam::clickButton(d, QStringLiteral("B_Fechar"));
+    });
+    s.clica(QStringLiteral("btnVisualizarEtiqueta"));
+    EXPECT_TRUE(s.seam.script.isEmpty());
+
     e->imprimirEtiquetaDestino();
     EXPECT_EQ(e->ultimasEtiquetas, destino);
 }
