@@ -12,7 +12,9 @@
 //   TF_PesagemDesossaDetalheTextos.cpp    captions and messages
 //   TF_PesagemDesossaDetalheSQL.cpp       statements of the datasets
 //   TF_PesagemDesossaDetalheOrdens.cpp    orders, F1, weighing number, totals
-//   TF_PesagemDesossaDetalheBalanca.cpp   input form, switch, manual weight, F5's request
+//   TF_PesagemDesossaDetalheBalanca.cpp   input form, switch, manual weight
+//   TF_PesagemDesossaDetalheConfirma.cpp  the confirmation (F5): checks, after-step, end
+//   TF_PesagemDesossaDetalheRegistro.cpp  the register: transaction, pieces, labels
 //   TF_PesagemDesossaDetalhePortas.cpp    the workstation's scales and their ports
 //   TF_PesagemDesossaDetalheQuadros.cpp   scale frames and stable weights
 //   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
@@ -343,8 +345,30 @@ public:
     void ChkPesagemManualClick();
     void Edit2Exit();
     void nEdtQtdManualExit();
-    // The confirmation (F5); `Sender` is the button or the scale's packet.
+
+    // ========================================================================
+    // The confirmation (TF_PesagemDesossaDetalheConfirma.cpp)
+    // ========================================================================
+    // F5; `Sender` is the button or the scale's packet.
     void B_ConfirmaClick(QObject *Sender = nullptr);
+    void posConfirmacao();   // after a register or the nothing-written path
+    void fimConfirmacao();   // every path ends here
+    bool validarFamiliaProduto(const QString &codigoProduto);
+    void GravaLog();
+    void TestaNumeracaoPecas();
+    // Values of one confirmation, set by its checks for the register.
+    int pecasConfirmacao = 1;        // t, pieces on the hook rack
+    PesoDecimal pesoPeca;            // w, one piece (thousandths, half to even)
+    double PesoMaximo = 0;
+
+    // ========================================================================
+    // The register (TF_PesagemDesossaDetalheRegistro.cpp)
+    // ========================================================================
+    // Gravado: every piece written and committed (or left to the reading
+    // that owns the transaction); Recusado: a refusal inside the register
+    // (close-out done); Excecao: rolled back, the error shown.
+    enum class ResultadoRegistro { Gravado, Recusado, Excecao };
+    ResultadoRegistro registrar();
 
     // ========================================================================
     // Scale frames (TF_PesagemDesossaDetalheQuadros.cpp)

@@ -287,35 +287,3 @@ void TF_PesagemDesossaDetalhe::nEdtQtdManualExit()
     if (peso && positivo(*peso) && nEdtQtdManual->value() > 0)
         B_Confirma->click();
 }
-
-void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *Sender)
-{
-    // 1: activity for the production stop's idle timer.
-    if (visivel(pnlParar))
-        NotificaAtividade(this);
-    // 2: a scale that weighs on demand is asked for the weight; its answer
-    // confirms by itself. The weighing stays open so the answer is read.
-    if (usaProtocoloPedido() && Sender != static_cast<QObject *>(ComDataPacketBalanca)) {
-        if (SpeedButton10->text() != captionAbrir()) {
-            Nova_Pesagem = true;
-            if (ComPortBalanca && ComPortBalanca->Connected())
-                ComPortBalanca->WriteStr(QString(QChar(parametroPeriferico.ComandoLeituraPrix)));
-        } else {
-            TocarSom(1);
-            MostraMensagem(msgAbrirPesagem(), 27);
-            if (CheckBox2->isChecked() && ::FormaEntrada::formaLeitor(cxRadioGroup1->ItemIndex())
-                && parametroPeriferico.TipoLeitor == QLatin1String("L"))
-                erroUSB = true;
-            if (lendo_gancheira)
-                erroEtqGancheira = true;
-            v_erro = true;
-        }
-        return;
-    }
-    // 3
-    if (usaProtocoloPedido()) {
-        lblAguardandoPesagem->hide();
-        lblAguardandoPesagem->repaint();
-    }
-    // The registration of the weighing continues from here.
-}
