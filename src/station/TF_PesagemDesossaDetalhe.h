@@ -360,6 +360,48 @@ public:
     int pecasConfirmacao = 1;        // t, pieces on the hook rack
     PesoDecimal pesoPeca;            // w, one piece (thousandths, half to even)
     double PesoMaximo = 0;
+    double idPesagemReservado = 0;   // ORVEX_PEC.SQ_PESAGEM_DESOSSA taken for it (0: none yet)
+    void definirConsultasConfirma();
+    // Where the checks send the confirmation.
+    enum class Seguimento { Fim, NadaGravado, Registro };
+    Seguimento verificarConfirmacao(QObject *Sender);   // steps up to the weight's rules
+    Seguimento verificarPeso();                         // pieces, lot, limits, id
+    // A refusal: error sound, the message at `tamanho` points, the keyboard
+    // reader's and the hook rack's flags, v_erro.
+    void recusarConfirmacao(const QString &texto, int tamanho);
+    // The lot box is empty or its lot is not allowed: the weighing-message dialog.
+    void recusarLote(const QString &texto, int tamanho);
+    QTimer *TimerBalancaPedido = nullptr;
+    bool retomarPesagemAposEspera = false;
+    bool confirmacaoBalancaPendente = false;   // the scale answered during the wait
+    // Request-protocol scale: B_Confirma off for 3000 ms, then back with
+    // lblAguardandoPesagem (and Pesando := true when `retomarPesagem`). The
+    // station keeps running meanwhile; a second call joins the running wait.
+    void aguardarBalancaPedido(bool retomarPesagem);
+    bool aguardandoBalancaPedido() const;
+    // The weighing-message dialog (refused weight, lot or family): the text at
+    // `tamanho` points, the release button hidden, the error sound, shown
+    // modally. Cancelou tells how it was left; "Cancela&r" writes Mensagem
+    // to the log (GravaLog).
+    void mensagemPesagem(const QString &texto, int tamanho);
+    // Log texts of Mensagem for the reserved id, numero_carcaca and w.
+    QString textoLogRecusa() const;
+    QString textoLogPeso() const;
+    // Pallet hand-overs of a confirmation (label text and weight).
+    void registrarPalletTendal(const QString &etiqueta, double peso);
+    void registrarPalletAgrupadoPorLote(const QString &etiqueta, double peso);
+    // Texts of the confirmation.
+    static QString msgOrdemConcluida();
+    static QString msgLeiaEtiqueta();
+    static QString msgRastreabilidadeLeitorBalanca();
+    static QString msgCompostoLeitorBalanca();
+    static QString msgInformeFormaEntrada();
+    static QString msgPecasEsgotadas();
+    static QString msgInformeLote();
+    static QString msgLoteNaoPermitido();
+    static QString msgProdutoForaFamilia(const QString &codigo, const QString &familia);
+    static QString msgPesoAbaixo(const QString &peso, const QString &minimo);
+    static QString msgPesoAcima(const QString &peso, const QString &maximo);
 
     // ========================================================================
     // The register (TF_PesagemDesossaDetalheRegistro.cpp)

@@ -60,6 +60,7 @@ void TF_PesagemDesossaDetalhe::criarConsultas()
     definirConsultasExigencias();
     definirConsultasLeitura();
     definirConsultasLeituraEstoque();
+    definirConsultasConfirma();
     cdsPalletTendal.Name = QStringLiteral("cdsPalletTendal");
     cdsPalletAgrupadoPorLote.Name = QStringLiteral("cdsPalletAgrupadoPorLote");
 }

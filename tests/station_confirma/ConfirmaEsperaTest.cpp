@@ -1,0 +1,196 @@
+// The scale that weighs on request (F5 asks it, its answer confirms, the
+// confirm button pauses after a refusal), and the order's marking.
+#include "EstacaoConfirma.h"
+
+#include "framework/TDBLookupComboBox.h"
+#include "framework/TRadioGroup.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <optional>
+
+using namespace confirma;
+
+namespace {
+
+// A pseudo-terminal standing for the scale: the test reads what the
+// station sends it.
+class BalancaPty {
+public:
+    BalancaPty()
+    {
+        char nome[256] = {};
+        if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) != 0)
+            return;
+        termios t{};
+        ::tcgetattr(m_slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(m_slave, TCSANOW, &t);
+        caminho = QString::fromLocal8Bit(nome);
+    }
+    ~BalancaPty()
+    {
+        if (m_slave >= 0)
+            ::close(m_slave);
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    QByteArray recebido(int ms)
+    {
+        QByteArray dados;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
+                char buffer[64];
+                const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+                if (n > 0)
+                    dados.append(buffer, int(n));
+            }
+        }
+        return dados;
+    }
+    QString caminho;
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+};
+
+// COM1 of the workstation is the test's pseudo-terminal while it lives.
+class Com1 {
+public:
+    explicit Com1(const QString &dispositivo)
+    {
+        if (qEnvironmentVariableIsSet("ORVEX_PORT_COM1"))
+            m_anterior = qgetenv("ORVEX_PORT_COM1");
+        qputenv("ORVEX_PORT_COM1", dispositivo.toLocal8Bit());
+    }
+    ~Com1()
+    {
+        if (m_anterior)
+            qputenv("ORVEX_PORT_COM1", *m_anterior);
+        else
+            qunsetenv("ORVEX_PORT_COM1");
+    }
+
+private:
+    std::optional<QByteArray> m_anterior;
+};
+
+void esperar(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The demo's scale item 1 asked with ENQ (5), in the form "Balança".
+class BalancaPedido : public ::testing::Test {
+protected:
+    BalancaPty pty;
+    Com1 com1{pty.caminho};
+    std::unique_ptr<Estacao> x;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(pty.caminho.isEmpty());
+        x = std::make_unique<Estacao>(std::vector<const char *>{
+            "UPDATE ORVEX_PCP.PARAMETRO_BALANCA_ITEM SET ID_BALANCA = 2, PROTOCOLO_CAPTURA_PESO = 1,"
+            " COMANDO_LEITURA_BALANCA = 5 WHERE ID_PARAMETRO_BALANCA_ITEM = 1"},
+                                     "B");
+        ASSERT_NE(x->e, nullptr);
+        ASSERT_TRUE(x->e->usaProtocoloPedido());
+        x->e->cxRadioGroup1->Buttons(TF_PesagemDesossaDetalhe::feBalanca)->click();
+        QCoreApplication::processEvents();
+        pty.recebido(100);
+        x->s.seam.messages.clear();
+    }
+};
+
+TEST_F(BalancaPedido, f5WithTheWeighingOpenOnlySendsTheReadCommand)
+{
+    TF_PesagemDesossaDetalhe *e = x->e;
+    x->s.tecla(Qt::Key_F1);
+    ASSERT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionEncerrar());
+    e->Nova_Pesagem = false;
+    const int logs = x->logs();
+    x->s.tecla(Qt::Key_F5);
+    EXPECT_EQ(pty.recebido(300), QByteArray("\x05"));
+    EXPECT_TRUE(e->Nova_Pesagem) << "the answer is a new load";
+    EXPECT_TRUE(x->s.mensagens().isEmpty()) << x->s.mensagens().join(U(" | ")).toStdString();
+    EXPECT_EQ(x->pesagens(), x->pesagensAntes);
+    EXPECT_EQ(x->logs(), logs);
+    EXPECT_TRUE(e->B_Confirma->isEnabled()) << "no refusal, no pause";
+}
+
+TEST_F(BalancaPedido, afterARefusalTheConfirmButtonPausesThreeSecondsWithoutBlocking)
+{
+    TF_PesagemDesossaDetalhe *e = x->e;
+    ASSERT_TRUE(e->B_Confirma->isEnabled());
+    e->Pesando = false;
+    e->lblAguardandoPesagem->hide();
+    // F5 with the weighing closed is refused.
+    x->s.tecla(Qt::Key_F5);
+    ASSERT_EQ(x->s.mensagens(), QStringList{U("É Necessário abrir a pesagem! ")});
+    EXPECT_FALSE(e->B_Confirma->isEnabled());
+    // The station keeps running during the pause: F5 does nothing.
+    esperar(1500);
+    x->s.tecla(Qt::Key_F5);
+    EXPECT_EQ(x->s.mensagens().size(), 1);
+    EXPECT_FALSE(e->B_Confirma->isEnabled());
+    EXPECT_FALSE(e->Pesando);
+    EXPECT_TRUE(e->lblAguardandoPesagem->isHidden());
+    esperar(2000);
+    EXPECT_TRUE(e->B_Confirma->isEnabled());
+    EXPECT_TRUE(e->Pesando);
+    EXPECT_FALSE(e->lblAguardandoPesagem->isHidden());
+    EXPECT_TRUE(pty.recebido(50).isEmpty()) << "the scale was never asked";
+}
+
+// TestaNumeracaoPecas marks the order as in production once per station,
+// and only while it has weight left to produce.
+TEST(ConfirmaNumeracao, marksTheOrderInProductionOnceWhileWeightRemains)
+{
+    struct Caso {
+        const char *nome;
+        const char *quantidade;   // the order's KG
+        bool marca;
+    };
+    for (const Caso &c : {Caso{"restaPeso", "3000", true}, Caso{"semRestante", "123.150", false}}) {
+        SCOPED_TRACE(c.nome);
+        Estacao x;
+        ASSERT_NE(x.e, nullptr);
+        const QString situacao = U("SELECT SITUACAO FROM ORVEX_PCP.ORDEM_PRODUCAO WHERE ID_ORDEM_PRODUCAO = 1001");
+        const QString fechar = U("UPDATE ORVEX_PCP.ORDEM_PRODUCAO SET SITUACAO = 'A', QUANTIDADE = %1"
+                                 " WHERE ID_ORDEM_PRODUCAO = 1001").arg(QString::fromLatin1(c.quantidade));
+        x.s.hostExec(fechar);
+        // The programme's other hindquarter order has nothing to produce.
+        x.s.hostExec(U("UPDATE ORVEX_PCP.ORDEM_PRODUCAO SET QUANTIDADE = 0 WHERE ID_ORDEM_PRODUCAO = 1003"));
+        x.e->Edit3->clear();
+        x.e->DBLookupComboBox1->setEnabled(false);
+        x.e->TestaNumeracaoPecas();
+        EXPECT_EQ(x.s.hostValue(situacao).toString(), c.marca ? U("P") : U("A"));
+        EXPECT_EQ(x.e->AtualizouOrdem, c.marca);
+        EXPECT_EQ(x.e->DBLookupComboBox1->isEnabled(), c.marca);
+        // A later confirmation of the same station does not mark it again.
+        x.s.hostExec(fechar);
+        x.e->TestaNumeracaoPecas();
+        EXPECT_EQ(x.s.hostValue(situacao).toString(), U("A"));
+    }
+}
+
+} // namespace
