@@ -45,6 +45,7 @@ public:
         if (m_master >= 0)
             ::close(m_master);
     }
+    void enviar(const QByteArray &quadro) { EXPECT_EQ(::write(m_master, quadro.constData(), size_t(quadro.size())), quadro.size()); }
     QByteArray recebido(int ms)
     {
         QByteArray dados;
@@ -159,6 +160,27 @@ TEST_F(BalancaPedido, afterARefusalTheConfirmButtonPausesThreeSecondsWithoutBloc
     EXPECT_TRUE(e->Pesando);
     EXPECT_FALSE(e->lblAguardandoPesagem->isHidden());
     EXPECT_TRUE(pty.recebido(50).isEmpty()) << "the scale was never asked";
+}
+
+TEST_F(BalancaPedido, anAnswerDuringThePauseIsConfirmedWhenThePauseEnds)
+{
+    TF_PesagemDesossaDetalhe *e = x->e;
+    x->s.tecla(Qt::Key_F1);
+    ASSERT_TRUE(e->Pesando);
+    e->v_erro = true;   // the last confirmation was refused
+    x->s.tecla(Qt::Key_F5);
+    ASSERT_EQ(pty.recebido(200), QByteArray("\x05"));
+    EXPECT_FALSE(e->B_Confirma->isEnabled()) << "after a refusal the button pauses";
+    // The scale answers 30.000 kg (TOLEDO, stable) at once.
+    pty.enviar(QByteArray("\x02" "000" "030000" "000000\r"));
+    esperar(1000);
+    EXPECT_TRUE(x->s.mensagens().isEmpty()) << x->s.mensagens().join(U(" | ")).toStdString();
+    esperar(2500);
+    // Confirmed after the pause: below product 1001's minimum of 48 kg.
+    ASSERT_EQ(x->s.mensagens().size(), 1);
+    EXPECT_TRUE(x->s.mensagens().front().startsWith(U("Peso Inválido !!! ")));
+    EXPECT_TRUE(x->s.mensagens().front().endsWith(U(" abaixo do peso mínimo 48.00")))
+        << x->s.mensagens().front().toStdString();
 }
 
 // TestaNumeracaoPecas marks the order as in production once per station,

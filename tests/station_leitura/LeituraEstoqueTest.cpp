@@ -233,7 +233,9 @@ TEST(LeituraEstoque, TheShortPathSkipsTheSlaughterRecordAndThePieceMaximum)
     EstacaoLeitura t;
     t.s.db.exec(QStringLiteral("update orvex_pcp.lote_entrada set id_item_tabela_pcp = 2, quantidade = 6, codigo_sif = '1234' "
                                "where id_lote_entrada = 401;"
-                               "update orvex_ven.produto set apuracao_quantidade_expedida = 1 where sequencial_produto = 13"));
+                               "update orvex_ven.produto set apuracao_quantidade_expedida = 1 where sequencial_produto = 13;"
+                               // the confirmation takes chuck as a raw material of the programme's family
+                               "insert into orvex_pcp.familia_materia_prima (id_familia, codigo_material) values (1, 2004)"));
     ASSERT_TRUE(t.abrir(1002));
     t.forma(E::feLeitor);
     QSignalSpy confirma(t.e->B_Confirma, &QPushButton::clicked);

@@ -98,6 +98,9 @@ EstacaoPeso::EstacaoPeso(const QString &usuario) : s(usuario)
     s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.ORDEM_PRODUCAO SET DATA_ABATE = NULL WHERE ID_ORDEM_PRODUCAO = 1001"));
     s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L', PORTA_LEITOR = NULL"
                               " WHERE ESTACAO = 'ESTACAO-DEMO'"));
+    // The test loads weigh a few kilograms, far below 80 % of the order's
+    // 60 kg hindquarter: without a minimum the confirmation takes them.
+    s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET LIMITE_PESO_MINIMO = 0 WHERE CODIGO_EMPRESA = 1"));
 }
 
 TF_PesagemDesossaDetalhe *EstacaoPeso::abrir(int ordem)
