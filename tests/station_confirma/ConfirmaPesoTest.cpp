@@ -160,3 +160,47 @@ TEST(ConfirmaManual, takesTheWeightBoxAndThePiecesOfTheQuantityBox)
 }
 
 } // namespace
+
+namespace {
+
+// After a load: "Manual" and "Leitor" are ready for the next one, "Leitor e
+// Balança" closes its weighing (one load per opening).
+TEST(ConfirmaPosConfirmacao, readyForTheNextLoadOrTheWeighingClosed)
+{
+    struct Caso {
+        int forma;
+        bool pronta;   // B_Confirma and Nova_Pesagem back
+    };
+    for (const Caso &c : {Caso{TF_PesagemDesossaDetalhe::feManual, true}, Caso{TF_PesagemDesossaDetalhe::feLeitor, true},
+                          Caso{TF_PesagemDesossaDetalhe::feLeitorBalanca, false}}) {
+        SCOPED_TRACE(c.forma);
+        Estacao x;
+        ASSERT_NE(x.e, nullptr);
+        TF_PesagemDesossaDetalhe *e = x.e;
+        e->cxRadioGroup1->setItemIndex(c.forma);
+        e->SpeedButton10->setEnabled(true);
+        e->setCaptionF1(TF_PesagemDesossaDetalhe::captionEncerrar());
+        e->Pesando = true;
+        e->B_Confirma->setEnabled(false);
+        e->Nova_Pesagem = false;
+        e->LeuEtiquetaRastreabilidade = true;
+        e->CodBarra = QStringLiteral("R100000000000211");
+        e->pesoGravarExato = PesoDecimal(10);
+        e->Peso_Gravar = 10;
+        e->posConfirmacao();
+        EXPECT_EQ(x.sons(), 1) << "the confirmation sound";
+        EXPECT_EQ(e->Peso_Gravar, 0.0);
+        EXPECT_TRUE(e->pesoGravarExato.isZero());
+        EXPECT_FALSE(e->LeuEtiquetaRastreabilidade);
+        EXPECT_EQ(e->vUltimoCodigoBarraConfirmado, QStringLiteral("R100000000000211"));
+        EXPECT_EQ(e->B_Confirma->isEnabled(), c.pronta);
+        EXPECT_EQ(e->Nova_Pesagem, c.pronta);
+        if (!c.pronta) {
+            EXPECT_EQ(e->SpeedButton10->text(), TF_PesagemDesossaDetalhe::captionAbrir());
+            EXPECT_FALSE(e->Pesando);
+            EXPECT_FALSE(e->SpeedButton10->isEnabled());
+        }
+    }
+}
+
+} // namespace
