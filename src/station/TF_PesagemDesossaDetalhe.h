@@ -13,7 +13,8 @@
 //   TF_PesagemDesossaDetalheSQL.cpp       statements of the datasets
 //   TF_PesagemDesossaDetalheOrdens.cpp    orders, F1, weighing number, totals
 //   TF_PesagemDesossaDetalheBalanca.cpp   input form, switch, manual weight
-//   TF_PesagemDesossaDetalheConfirma.cpp  the confirmation (F5): checks, after-step, end
+//   TF_PesagemDesossaDetalheConfirma.cpp  the confirmation (F5): its checks
+//   TF_PesagemDesossaDetalheConfirmaFim.cpp after-step, common end, wait, log, family
 //   TF_PesagemDesossaDetalheRegistro.cpp  the register: transaction, pieces, labels
 //   TF_PesagemDesossaDetalhePortas.cpp    the workstation's scales and their ports
 //   TF_PesagemDesossaDetalheQuadros.cpp   scale frames and stable weights
