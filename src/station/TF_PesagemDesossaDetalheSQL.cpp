@@ -60,6 +60,7 @@ void TF_PesagemDesossaDetalhe::criarConsultas()
     definirConsultasExigencias();
     definirConsultasLeitura();
     definirConsultasLeituraEstoque();
+    definirConsultasRegistro();
     cdsPalletTendal.Name = QStringLiteral("cdsPalletTendal");
     cdsPalletAgrupadoPorLote.Name = QStringLiteral("cdsPalletAgrupadoPorLote");
 }
