@@ -201,3 +201,42 @@ TEST_F(RegistroEstacao, SplitWithoutWeightForTheLastPieceWritesNothing)
     EXPECT_FALSE(e->Label28->isVisible());
     EXPECT_FALSE(TDatabase().InTransaction());
 }
+
+// Inside a hook-rack reading, which owns the transaction: a weighing that
+// fails is taken back alone and the reading is told (its error flag), so it
+// can roll back as a whole; what the reading wrote before is still there
+// until it decides, and nothing is committed behind its back.
+TEST_F(RegistroEstacao, FailureInsideAHookRackReadingIsHandedToTheReading)
+{
+    // The second box of the rack fails on the server.
+    s->db.exec(QStringLiteral(
+        "create function public.falha_registro() returns trigger language plpgsql as $$ begin"
+        "  if new.peso = 15 then raise exception 'falha na segunda caixa'; end if; return new; end $$;"
+        "create trigger falha before insert on orvex_pec.pesagem_desossa for each row"
+        "  execute function public.falha_registro()"));
+    TDatabase banco;
+    banco.StartTransaction();
+    e->lendo_gancheira = true;
+    e->erroEtqGancheira = false;
+    preparar("20.000", 1);
+    ASSERT_EQ(e->registrar(), TF_PesagemDesossaDetalhe::ResultadoRegistro::Gravado)
+        << s->mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(banco.InTransaction());
+    EXPECT_FALSE(e->erroEtqGancheira);
+
+    preparar("15.000", 1);
+    EXPECT_EQ(e->registrar(), TF_PesagemDesossaDetalhe::ResultadoRegistro::Excecao);
+
+    EXPECT_TRUE(e->erroEtqGancheira);
+    ASSERT_TRUE(banco.InTransaction());
+    // The reading's transaction is usable: its first weighing is there,
+    // only for it.
+    EXPECT_EQ(pesagens(), 3);
+    EXPECT_EQ(s->db.value(QStringLiteral("select count(*) from orvex_pec.pesagem_desossa where id_ordem_producao = 1001"))
+                  .toInt(), 2);
+    ASSERT_EQ(s->seam.messages.size(), 1);
+    EXPECT_EQ(s->seam.messages.first().title, QStringLiteral(".:: Erro ::."));
+    banco.Rollback();
+    e->lendo_gancheira = false;
+    EXPECT_EQ(pesagens(), 2);
+}
