@@ -9,6 +9,8 @@
 
 #include "RegistroStatements.h"
 #include "dialogs/EAbort.h"
+#include "dialogs/U_Mensagem.h"
+#include "dialogs/U_MensagensPesagemDesossa.h"
 #include "session/EDatabaseError.h"
 #include "session/ModalSeam.h"
 #include "session/ModuleExceptionHandler.h"
@@ -126,7 +128,6 @@ TF_PesagemDesossaDetalhe::ResultadoRegistro TF_PesagemDesossaDetalhe::registrar(
         const double sequencial = BuscaValor(QStringLiteral("ORVEX_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
                                              QStringLiteral("CODIGO_PRODUTO"), Edit3->text().trimmed())
                                       .toDouble();
-        Q_PrincipalGrava.SQL = RegistroSQL::principalGrava();
         if (idPesagemReservado <= 0)
             idPesagemReservado = ProximoSequencial(QStringLiteral("ORVEX_PEC.SQ_PESAGEM_DESOSSA"));
         // 4
@@ -201,7 +202,7 @@ void TF_PesagemDesossaDetalhe::encerrarRegistro()
         Edit6->setEnabled(true);
         focar(Edit6);
     }
-    if (F_PesagemDesossaLeituraEtiqueta && !lendo_gancheira) {
+    if (F_PesagemDesossaLeituraEtiqueta) {
         F_PesagemDesossaLeituraEtiqueta->hide();
         F_PesagemDesossaLeituraEtiqueta->deleteLater();
         F_PesagemDesossaLeituraEtiqueta = nullptr;
@@ -218,6 +219,39 @@ void TF_PesagemDesossaDetalhe::encerrarRegistro()
             lblAguardandoPesagem->show();
         });
     }
+}
+
+// ---------------------------------------------------------------- refusals
+
+void TF_PesagemDesossaDetalhe::recusarRegistro(const QString &texto, int tamanho)
+{
+    TocarSom(1);
+    MostraMensagem(texto, tamanho);
+    if (leitorTecladoManual())
+        erroUSB = true;
+    if (lendo_gancheira)
+        erroEtqGancheira = true;
+    v_erro = true;
+}
+
+void TF_PesagemDesossaDetalhe::mensagemPesagem(const QString &texto, int tamanho)
+{
+    TF_MensagensPesagemDesossa dialogo(Cancelou, [this] { GravaLog(); }, this);
+    QFont fonte = dialogo.Label1->font();
+    fonte.setPointSize(tamanho);
+    dialogo.Label1->setFont(fonte);
+    dialogo.Label1->setText(texto);
+    dialogo.B_Continuar->hide();
+    TocarSom(1);
+    if (leitorTecladoManual()) {
+        erroUSB = true;
+        Edit6->setEnabled(true);
+        focar(Edit6);
+    }
+    if (lendo_gancheira)
+        erroEtqGancheira = true;
+    modalSeam().execDialog(&dialogo);
+    v_erro = true;
 }
 
 // ---------------------------------------------------------------- texts
@@ -238,6 +272,41 @@ QString TF_PesagemDesossaDetalhe::msgNumeracaoOcupada(const QString &ordem, int 
               "Confirme a pesagem novamente.")
         .arg(ordem)
         .arg(segundos);
+}
+
+QString TF_PesagemDesossaDetalhe::msgTaraProdutoNegativa()
+{
+    return tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens "
+              "cadastradas, embalagem individual e coletiva!");
+}
+
+QString TF_PesagemDesossaDetalhe::msgLoteEspecieNaoPermitido(const QString &especie)
+{
+    return tr("Lote Informado não permitido para o usuário ou Espécie de Gado código ") + especie
+           + tr(". Checar Cadastro de permissões do Lote e Espécies de Gado!!!");
+}
+
+QString TF_PesagemDesossaDetalhe::msgPecaForaFamiliaRendimento(const QString &codigo, const QString &descricao,
+                                                               int tipoPeca)
+{
+    QString familia;
+    if (tipoPeca == 1)
+        familia = tr(" não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!");
+    else if (tipoPeca == 2)
+        familia = tr(" não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!");
+    else if (tipoPeca == 3)
+        familia = tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!");
+    return tr("O produto ") + codigo + QStringLiteral(" - ") + descricao + familia;
+}
+
+QString TF_PesagemDesossaDetalhe::msgProdutoForaFamilia(const QString &familia)
+{
+    return tr("Produto não permitido porque não pertence à Família ") + familia + QStringLiteral("!");
+}
+
+QString TF_PesagemDesossaDetalhe::msgEtiquetaExpedida()
+{
+    return tr("Esta etiqueta ja foi expedida no sistema!!");
 }
 
 void TF_PesagemDesossaDetalhe::definirConsultasRegistro()

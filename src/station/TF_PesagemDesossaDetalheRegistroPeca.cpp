@@ -7,7 +7,6 @@
 #include "browser/TF_PesagemDesossa.h"
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Mensagem.h"
-#include "dialogs/U_MensagensPesagemDesossa.h"
 #include "framework/TDBLookupComboBox.h"
 #include "framework/TRadioGroup.h"
 #include "session/ModalSeam.h"
@@ -67,37 +66,6 @@ bool visivel(const QWidget *w)
 }
 
 } // namespace
-
-void TF_PesagemDesossaDetalhe::recusarRegistro(const QString &texto, int tamanho)
-{
-    TocarSom(1);
-    MostraMensagem(texto, tamanho);
-    if (leitorTecladoManual())
-        erroUSB = true;
-    if (lendo_gancheira)
-        erroEtqGancheira = true;
-    v_erro = true;
-}
-
-void TF_PesagemDesossaDetalhe::mensagemPesagem(const QString &texto, int tamanho)
-{
-    TF_MensagensPesagemDesossa dialogo(Cancelou, [this] { GravaLog(); }, this);
-    QFont fonte = dialogo.Label1->font();
-    fonte.setPointSize(tamanho);
-    dialogo.Label1->setFont(fonte);
-    dialogo.Label1->setText(texto);
-    dialogo.B_Continuar->hide();
-    TocarSom(1);
-    if (leitorTecladoManual()) {
-        erroUSB = true;
-        Edit6->setEnabled(true);
-        focar(Edit6);
-    }
-    if (lendo_gancheira)
-        erroEtqGancheira = true;
-    modalSeam().execDialog(&dialogo);
-    v_erro = true;
-}
 
 void TF_PesagemDesossaDetalhe::abrirRegistroQuarteio(double registroAbate, int tipoPeca, int lado, const QString &caixa)
 {
@@ -397,11 +365,10 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
     v.id("ID_TABELA_PCP_TENDAL", id_tabela_pcp_tendal);
     // 20
     g.ExecSQL();
-    withTemporaryQuery([this](TQuery &q) {
-        q.SQL = RegistroSQL::pesagemCapote();
-        q.ParamByName(QStringLiteral("p_id_pesagem_desossa")).setAsFloat(idPesagemReservado);
-        q.ExecSQL();
-    });
+    if (Q_PesagemCapote.SQL.Text().trimmed().isEmpty())
+        Q_PesagemCapote.SQL = RegistroSQL::pesagemCapote();
+    Q_PesagemCapote.ParamByName(QStringLiteral("p_id_pesagem_desossa")).setAsFloat(idPesagemReservado);
+    Q_PesagemCapote.ExecSQL();
     AtualizaNumeroCarcaca();
     return true;
 }
@@ -411,41 +378,4 @@ QString TF_PesagemDesossaDetalhe::textoLogRecusa(const PesoDecimal &peso) const
     return QStringLiteral(" ID_PESAGEM: ") + QString::number(idPesagemReservado, 'g', 15) + QStringLiteral(" NÚMERO: ")
            + QString::number(numero_carcaca, 'g', 15) + QStringLiteral(" PESO: ") + QString::number(peso.toDouble())
            + QLatin1Char(' ');
-}
-
-// ---------------------------------------------------------------- texts
-
-QString TF_PesagemDesossaDetalhe::msgTaraProdutoNegativa()
-{
-    return tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens "
-              "cadastradas, embalagem individual e coletiva!");
-}
-
-QString TF_PesagemDesossaDetalhe::msgLoteEspecieNaoPermitido(const QString &especie)
-{
-    return tr("Lote Informado não permitido para o usuário ou Espécie de Gado código ") + especie
-           + tr(". Checar Cadastro de permissões do Lote e Espécies de Gado!!!");
-}
-
-QString TF_PesagemDesossaDetalhe::msgPecaForaFamiliaRendimento(const QString &codigo, const QString &descricao,
-                                                               int tipoPeca)
-{
-    QString familia;
-    if (tipoPeca == 1)
-        familia = tr(" não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!");
-    else if (tipoPeca == 2)
-        familia = tr(" não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!");
-    else if (tipoPeca == 3)
-        familia = tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!");
-    return tr("O produto ") + codigo + QStringLiteral(" - ") + descricao + familia;
-}
-
-QString TF_PesagemDesossaDetalhe::msgProdutoForaFamilia(const QString &familia)
-{
-    return tr("Produto não permitido porque não pertence à Família ") + familia + QStringLiteral("!");
-}
-
-QString TF_PesagemDesossaDetalhe::msgEtiquetaExpedida()
-{
-    return tr("Esta etiqueta ja foi expedida no sistema!!");
 }
