@@ -89,7 +89,9 @@ bool TDatabase::InTransaction() const
         const QVariant handle = db.driver()->handle();
         if (auto status = pqTransactionStatus(); status && handle.isValid()) {
             const void *conn = *static_cast<void *const *>(handle.constData());
-            if (conn) {
+            // ACTIVE (1): rows of a query are still being read, and the
+            // session says nothing of its transaction meanwhile.
+            if (conn && status(conn) != 1) {
                 const int s = status(conn);
                 return s == 2 || s == 3;
             }

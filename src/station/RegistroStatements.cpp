@@ -1,6 +1,8 @@
 // The registration block of the station.
 #include "RegistroStatements.h"
 
+#include "session/SqlLiteral.h"
+
 namespace RegistroSQL {
 
 TSQLLines principalGrava()
@@ -82,6 +84,122 @@ TSQLLines principalGrava()
         QStringLiteral("      RAISE;"),
         QStringLiteral("  END;"),
         QStringLiteral("END;"),
+    };
+}
+
+TSQLLines travaOrdem(bool comWait, int segundos)
+{
+    TSQLLines sql{
+        QStringLiteral("SELECT O.ID_ORDEM_PRODUCAO"),
+        QStringLiteral("  FROM ORVEX_PCP.ORDEM_PRODUCAO O"),
+        QStringLiteral(" WHERE O.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO"),
+    };
+    sql.Add(comWait ? QStringLiteral("   FOR UPDATE WAIT ") + SqlLiteral(qMax(segundos, 0))
+                    : QStringLiteral("   FOR UPDATE"));
+    return sql;
+}
+
+TSQLLines definirEsperaTrava(int segundos)
+{
+    // A duration is no parameter of SET: the seconds come from the
+    // workstation's setting, written as a number.
+    return {QStringLiteral("SET LOCAL lock_timeout = '") + QString::number(qMax(segundos, 1))
+            + QStringLiteral("s'")};
+}
+
+TSQLLines pesagemCapote()
+{
+    return {QStringLiteral("BEGIN ORVEX_PEC.PKG_PESAGEM_DESOSSA.INSERIR_REGISTRO_CAPOTE(:p_id_pesagem_desossa); END;")};
+}
+
+TSQLLines registroQuarteio()
+{
+    return {
+        QStringLiteral("SELECT L.NUMERO_CAIXA CodBarra,"),
+        QStringLiteral("       L.ID_LOTE_ENTRADA"),
+        QStringLiteral("  FROM ORVEX_PCP.LOTE_ENTRADA L"),
+        QStringLiteral(" WHERE NVL(L.EXPEDIDO, 0) = 0"),
+        QStringLiteral("   AND NVL(L.CANCELADO, 0) = 0"),
+        QStringLiteral("   AND L.NUMERO_CAIXA IN (SELECT LQ.NUMERO_CAIXA"),
+        QStringLiteral("                            FROM ORVEX_PCP.QUARTEIO Q"),
+        QStringLiteral("                            JOIN ORVEX_PCP.LOTE_ENTRADA LQ ON LQ.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"),
+        QStringLiteral("                           WHERE Q.DATA_ESTORNO IS NULL"),
+        QStringLiteral("                             AND ((Q.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE"),
+        QStringLiteral("                                   AND Q.TIPO_PECA = :TIPO_PECA"),
+        QStringLiteral("                                   AND Q.BANDA = :BANDA)"),
+        QStringLiteral("                               OR (Q.TIPO_PECA IS NULL"),
+        QStringLiteral("                                   AND LQ.NUMERO_CAIXA = :numero_caixa)))"),
+        QStringLiteral(" ORDER BY L.ID_LOTE_ENTRADA"),
+    };
+}
+
+TSQLLines verificaQuarteioAutomatico()
+{
+    return {
+        QStringLiteral("SELECT CASE WHEN C.GERAR_ESTOQUE_ABATE = 'X'"),
+        QStringLiteral("            THEN ORVEX_PCP.PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO(:CODIGO_PRODUTO)"),
+        QStringLiteral("            ELSE 0 END QUARTEIO_AUTOMATICO"),
+        QStringLiteral("  FROM ORVEX.CONFIG_ORVEX C"),
+    };
+}
+
+TSQLLines tara()
+{
+    return {
+        QStringLiteral("SELECT P.TIPO_CLASSIFICACAO,"),
+        QStringLiteral("       P.UTILIZA_GANCHEIRA,"),
+        QStringLiteral("       P.TARA_GANCHEIRA,"),
+        QStringLiteral("       P.TARA_CARRETILHA,"),
+        QStringLiteral("       P.EMBALAGEM_INDIVIDUAL,"),
+        QStringLiteral("       P.EMBALAGEM_COLETIVA,"),
+        QStringLiteral("       ORVEX_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :p_qtd_pc, :p_qtd_cx) TARA_TOTAL,"),
+        QStringLiteral("       E.PESO_EMBALAGEM"),
+        QStringLiteral("  FROM ORVEX_VEN.PRODUTO P"),
+        QStringLiteral("  LEFT JOIN ORVEX_VEN.EMBALAGEM E ON E.CODIGO_EMBALAGEM = P.CODIGO_EMBALAGEM"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
+    };
+}
+
+TSQLLines parametroRendimento()
+{
+    return {
+        QStringLiteral("SELECT FM.ID_FAMILIA,"),
+        QStringLiteral("       FM.CODIGO_MATERIAL"),
+        QStringLiteral("  FROM ORVEX_PCP.FAMILIA_MATERIA_PRIMA FM"),
+        QStringLiteral("  JOIN ORVEX_PCP.FAMILIA F ON F.ID_FAMILIA = FM.ID_FAMILIA"),
+        QStringLiteral("  JOIN ORVEX_VEN.PRODUTO P ON P.CODIGO_MATERIAL = FM.CODIGO_MATERIAL"),
+        QStringLiteral(" WHERE P.CODIGO_PRODUTO = :codigo_produto"),
+        QStringLiteral("   AND F.REFERENCIA_RASTREABILIDADE = CASE WHEN :tipo_peca = 9 THEN 2 ELSE :tipo_peca END"),
+    };
+}
+
+TSQLLines familia()
+{
+    return {
+        QStringLiteral("SELECT FM.CODIGO_MATERIAL"),
+        QStringLiteral("  FROM ORVEX_PCP.FAMILIA_MATERIA_PRIMA FM"),
+        QStringLiteral("  JOIN ORVEX_VEN.PRODUTO P ON P.CODIGO_MATERIAL = FM.CODIGO_MATERIAL"),
+        QStringLiteral(" WHERE FM.ID_FAMILIA = :ID_FAMILIA"),
+        QStringLiteral("   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO"),
+    };
+}
+
+TSQLLines etiquetaExpedida()
+{
+    return {
+        QStringLiteral("SELECT Q.ID_QUARTEIO"),
+        QStringLiteral("  FROM ORVEX_PCP.QUARTEIO Q"),
+        QStringLiteral("  JOIN ORVEX_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"),
+        QStringLiteral("  JOIN ORVEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"),
+        QStringLiteral(" WHERE Q.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE"),
+        QStringLiteral("   AND Q.BANDA = :BANDA"),
+        QStringLiteral("   AND Q.TIPO_PECA = :TIPO_PECA"),
+        QStringLiteral("   AND Q.DATA_ESTORNO IS NULL"),
+        QStringLiteral("   AND Q.USUARIO_ESTORNO IS NULL"),
+        QStringLiteral("   AND NVL(L.EXPEDIDO, 0) = 1"),
+        QStringLiteral("   AND NVL(L.CANCELADO, 0) = 0"),
+        QStringLiteral("   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   AND (:ID_LOTE_ENTRADA = 0 OR L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA)"),
     };
 }
 

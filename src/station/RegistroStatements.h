@@ -32,4 +32,34 @@ namespace RegistroSQL {
 // Q_PrincipalGrava.
 TSQLLines principalGrava();
 
+// The order's row locked for the weighing numbers (:ID_ORDEM_PRODUCAO):
+// a second station waits here until the first commits, then reads the
+// highest number with the first one's rows in it. On the plant's server
+// the wait ends after `segundos` (WAIT n); the stand-in bounds it with its
+// lock_timeout (definirEsperaTrava).
+TSQLLines travaOrdem(bool comWait, int segundos);
+// The stand-in's bound of every lock wait until the transaction ends.
+TSQLLines definirEsperaTrava(int segundos);
+
+// Q_PesagemCapote: the side record of a weighing (:p_id_pesagem_desossa).
+TSQLLines pesagemCapote();
+// Q_RegistroQuarteio: live lots sharing the box of a quartering not reversed,
+// of the carcass piece (:ID_REGISTRO_ABATE, :TIPO_PECA, :BANDA) or, without
+// piece type, with box :numero_caixa. CodBarra, ID_LOTE_ENTRADA.
+TSQLLines registroQuarteio();
+// Q_VerificaQuarteioAutomatico: QUARTEIO_AUTOMATICO of the product code
+// :CODIGO_PRODUTO, 0 unless slaughter stock is generated ("X").
+TSQLLines verificaQuarteioAutomatico();
+// Q_Tara: tares and packaging of product :SEQUENCIAL_PRODUTO for :p_qtd_pc
+// pieces and :p_qtd_cx boxes.
+TSQLLines tara();
+// Q_ParametroRendimento: raw material of product :codigo_produto in a family
+// of piece :tipo_peca.
+TSQLLines parametroRendimento();
+// Q_Familia: raw material of product :CODIGO_PRODUTO in family :ID_FAMILIA.
+TSQLLines familia();
+// A quartering of the carcass piece whose lot left the plant (shipped, not
+// cancelled, in a store of the company); :ID_LOTE_ENTRADA 0: any lot.
+TSQLLines etiquetaExpedida();
+
 } // namespace RegistroSQL

@@ -44,6 +44,7 @@
 #include "station/rules/AmostradorLeituraFixa.h"
 #include "station/rules/CadenciaLeitura.h"
 #include "station/rules/CodigoBarras.h"
+#include "station/rules/DivisaoPecas.h"
 #include "station/rules/ExigenciasDestino.h"
 #include "station/rules/LimiaresBalanca.h"
 #include "station/rules/TaraTotal.h"
@@ -352,7 +353,7 @@ public:
     // ========================================================================
     // F5; `Sender` is the button or the scale's packet.
     void B_ConfirmaClick(QObject *Sender = nullptr);
-    void posConfirmacao();   // after a register or the nothing-written path
+    void posConfirmacao(bool somConfirmacao = true);   // after a register or the nothing-written path
     void fimConfirmacao();   // every path ends here
     bool validarFamiliaProduto(const QString &codigoProduto);
     void GravaLog();
@@ -409,9 +410,39 @@ public:
     // ========================================================================
     // Gravado: every piece written and committed (or left to the reading
     // that owns the transaction); Recusado: a refusal inside the register
-    // (close-out done); Excecao: rolled back, the error shown.
+    // (close-out done), or a split leaving a piece of zero or less (nothing
+    // written, no close-out); Excecao: rolled back, the error shown.
     enum class ResultadoRegistro { Gravado, Recusado, Excecao };
     ResultadoRegistro registrar();
+    // One piece (1 .. divisao.pecas()) written with the id in
+    // idPesagemReservado; false after a refusal (told, flags set).
+    bool gravarPeca(int i, const DivisaoPecas &divisao, double sequencialProduto);
+    // Product's automatic quartering, looked up once per product at the station.
+    int quarteio_automatico = 0;
+    QString produtoQuarteioVerificado;
+    // Seconds another station's weighing of the same order is waited for
+    // (ORVEX_ESPERA_NUMERACAO_S, else Pesagem/EsperaNumeracaoS of the
+    // configuration file, else 10).
+    static int esperaNumeracaoSegundos();
+    static QString tituloErroConfirmacao();
+    static QString msgProcessoCancelado();
+    static QString msgNumeracaoOcupada(const QString &ordem, int segundos);
+    static QString msgTaraProdutoNegativa();
+    static QString msgLoteEspecieNaoPermitido(const QString &especie);
+    static QString msgPecaForaFamiliaRendimento(const QString &codigo, const QString &descricao, int tipoPeca);
+    static QString msgProdutoForaFamilia(const QString &familia);
+    static QString msgEtiquetaExpedida();
+private:
+    void definirConsultasRegistro();
+    void travarNumeracao();
+    PesoDecimal pesoGravarDecimal() const;
+    void encerrarRegistro();
+    void avisarLeituraFalhou();
+    void recusarRegistro(const QString &texto, int tamanho);
+    void mensagemPesagem(const QString &texto, int tamanho);
+    void abrirRegistroQuarteio(double registroAbate, int tipoPeca, int lado, const QString &caixa);
+    QString textoLogRecusa(const PesoDecimal &peso) const;
+public:
 
     // ========================================================================
     // Scale frames (TF_PesagemDesossaDetalheQuadros.cpp)

@@ -65,8 +65,8 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *Sender)
         break;
     case Seguimento::Registro:
         // 28: a refusal inside the register went through its close-out.
-        if (registrar() != ResultadoRegistro::Recusado)
-            posConfirmacao();
+        if (const ResultadoRegistro r = registrar(); r != ResultadoRegistro::Recusado)
+            posConfirmacao(r == ResultadoRegistro::Gravado);
         break;
     }
     fimConfirmacao();

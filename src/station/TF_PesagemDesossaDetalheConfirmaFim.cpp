@@ -39,9 +39,11 @@ void TF_PesagemDesossaDetalhe::definirConsultasConfirma()
     Q_AtualizaOrdemProducao.SQL = ConfirmaSQL::atualizaOrdemProducao();
 }
 
-void TF_PesagemDesossaDetalhe::posConfirmacao()
+void TF_PesagemDesossaDetalhe::posConfirmacao(bool somConfirmacao)
 {
-    TocarSom(0);
+    // A weighing cancelled by an error is no confirmation to hear.
+    if (somConfirmacao)
+        TocarSom(0);
     Peso_Gravar = 0;
     pesoGravarExato = PesoDecimal();
     const int forma = cxRadioGroup1->ItemIndex();

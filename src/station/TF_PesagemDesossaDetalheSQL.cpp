@@ -61,6 +61,7 @@ void TF_PesagemDesossaDetalhe::criarConsultas()
     definirConsultasLeitura();
     definirConsultasLeituraEstoque();
     definirConsultasConfirma();
+    definirConsultasRegistro();
     cdsPalletTendal.Name = QStringLiteral("cdsPalletTendal");
     cdsPalletAgrupadoPorLote.Name = QStringLiteral("cdsPalletAgrupadoPorLote");
 }
