@@ -439,9 +439,10 @@ private:
     void encerrarRegistro();
     void avisarLeituraFalhou();
     void recusarRegistro(const QString &texto, int tamanho);
-    void mensagemPesagem(const QString &texto, int tamanho);
+    // The weighing-message refusals of a piece (keyboard reader and hook
+    // rack told, v_erro set).
+    void recusarPecaPesagem(const QString &texto, int tamanho);
     void abrirRegistroQuarteio(double registroAbate, int tipoPeca, int lado, const QString &caixa);
-    QString textoLogRecusa(const PesoDecimal &peso) const;
 public:
 
     // ========================================================================

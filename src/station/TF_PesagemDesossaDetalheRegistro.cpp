@@ -234,15 +234,8 @@ void TF_PesagemDesossaDetalhe::recusarRegistro(const QString &texto, int tamanho
     v_erro = true;
 }
 
-void TF_PesagemDesossaDetalhe::mensagemPesagem(const QString &texto, int tamanho)
+void TF_PesagemDesossaDetalhe::recusarPecaPesagem(const QString &texto, int tamanho)
 {
-    TF_MensagensPesagemDesossa dialogo(Cancelou, [this] { GravaLog(); }, this);
-    QFont fonte = dialogo.Label1->font();
-    fonte.setPointSize(tamanho);
-    dialogo.Label1->setFont(fonte);
-    dialogo.Label1->setText(texto);
-    dialogo.B_Continuar->hide();
-    TocarSom(1);
     if (leitorTecladoManual()) {
         erroUSB = true;
         Edit6->setEnabled(true);
@@ -250,7 +243,7 @@ void TF_PesagemDesossaDetalhe::mensagemPesagem(const QString &texto, int tamanho
     }
     if (lendo_gancheira)
         erroEtqGancheira = true;
-    modalSeam().execDialog(&dialogo);
+    mensagemPesagem(texto, tamanho);
     v_erro = true;
 }
 

@@ -293,8 +293,8 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
             Q_ParametroRendimento.ParamByName(QStringLiteral("codigo_produto")).setAsFloat(codigoProduto.toDouble());
             Q_ParametroRendimento.Open();
             if (Q_ParametroRendimento.IsEmpty()) {
-                Mensagem = textoLogRecusa(divisao.peso(i)).left(250);
-                mensagemPesagem(msgPecaForaFamiliaRendimento(codigoProduto, Label13->text(), tipo_peca), 14);
+                Mensagem = textoLogRecusa();
+                recusarPecaPesagem(msgPecaForaFamiliaRendimento(codigoProduto, Label13->text(), tipo_peca), 14);
                 return false;
             }
         } else if (!entrada(QStringLiteral("ID_FAMILIA")).isNull()
@@ -310,8 +310,8 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
             if (Q_Familia.IsEmpty()) {
                 SpeedButton10Click();
                 focar(Edit4);
-                Mensagem = textoLogRecusa(divisao.peso(i)).left(250);
-                mensagemPesagem(msgProdutoForaFamilia(entrada(QStringLiteral("DESC_FAMILIA")).toString()), 12);
+                Mensagem = textoLogRecusa();
+                recusarPecaPesagem(msgProdutoForaFamilia(entrada(QStringLiteral("DESC_FAMILIA")).toString()), 12);
                 return false;
             }
         }
@@ -371,11 +371,4 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
     Q_PesagemCapote.ExecSQL();
     AtualizaNumeroCarcaca();
     return true;
-}
-
-QString TF_PesagemDesossaDetalhe::textoLogRecusa(const PesoDecimal &peso) const
-{
-    return QStringLiteral(" ID_PESAGEM: ") + QString::number(idPesagemReservado, 'g', 15) + QStringLiteral(" NÚMERO: ")
-           + QString::number(numero_carcaca, 'g', 15) + QStringLiteral(" PESO: ") + QString::number(peso.toDouble())
-           + QLatin1Char(' ');
 }
