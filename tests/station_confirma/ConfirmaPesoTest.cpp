@@ -3,11 +3,15 @@
 #include "EstacaoConfirma.h"
 
 #include "framework/TRadioGroup.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace confirma;
@@ -149,6 +153,18 @@ TEST(ConfirmaManual, takesTheWeightBoxAndThePiecesOfTheQuantityBox)
     Estacao x;
     ASSERT_NE(x.e, nullptr);
     ASSERT_EQ(x.e->cxRadioGroup1->ItemIndex(), TF_PesagemDesossaDetalhe::feManual);
+    // No label read here, so no destination label; the line's goes to a file.
+    x.s.hostExec(U("UPDATE ORVEX_PEC.DESTINO_ABATE SET IMPRIME_ETIQUETA = 0"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(U("etiquetas.prn"));
+    QComboBox *porta = x.e->F_PesagemQuarteioImpressora->ComboBox1;
+    // The station keeps its port over a close: the test's file never stays.
+    struct Devolve {
+        QComboBox *c;
+        QString antes;
+        ~Devolve() { c->setEditText(antes); }
+    } devolve{porta, porta->currentText()};
+    porta->setEditText(arquivo);
     x.e->Edit2->setText(QStringLiteral("10.000"));
     x.e->pnlQtdManual->show();
     x.e->nEdtQtdManual->setValue(3);
@@ -156,7 +172,14 @@ TEST(ConfirmaManual, takesTheWeightBoxAndThePiecesOfTheQuantityBox)
     EXPECT_EQ(x.e->pecasConfirmacao, 3);
     EXPECT_EQ(x.e->pesoPeca, *PesoDecimal::fromText(QStringLiteral("3.333")));
     EXPECT_TRUE(x.e->PermiteGravar) << "a manual weighing knows no limits";
-    EXPECT_NE(x.e->idPesagemReservado, 0);
+    EXPECT_TRUE(x.s.mensagens().isEmpty()) << x.s.mensagens().join(U(" | ")).toStdString();
+    EXPECT_EQ(x.s.hostValue(U("SELECT string_agg(to_char(PESO, 'FM990.000'), ',' ORDER BY ID_PESAGEM_DESOSSA)"
+                              "  FROM (SELECT * FROM ORVEX_PEC.PESAGEM_DESOSSA ORDER BY ID_PESAGEM_DESOSSA DESC LIMIT 3) p"))
+                  .toString(),
+              U("3.333,3.333,3.334"));
+    QFile etiquetas(arquivo);
+    ASSERT_TRUE(etiquetas.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(etiquetas.readAll().isEmpty()) << "the line label of the weighing";
 }
 
 } // namespace

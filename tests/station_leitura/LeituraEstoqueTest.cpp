@@ -235,7 +235,10 @@ TEST(LeituraEstoque, TheShortPathSkipsTheSlaughterRecordAndThePieceMaximum)
                                "where id_lote_entrada = 401;"
                                "update orvex_ven.produto set apuracao_quantidade_expedida = 1 where sequencial_produto = 13;"
                                // the confirmation takes chuck as a raw material of the programme's family
-                               "insert into orvex_pcp.familia_materia_prima (id_familia, codigo_material) values (1, 2004)"));
+                               "insert into orvex_pcp.familia_materia_prima (id_familia, codigo_material) values (1, 2004);"
+                               // a box of stock is no traceability label: the weighing goes without labels
+                               "update orvex_pec.destino_abate set imprime_etiqueta = 0;"
+                               "update orvex_pcp.linha_producao set localiza_op_said_prod_codbarra = 0"));
     ASSERT_TRUE(t.abrir(1002));
     t.forma(E::feLeitor);
     QSignalSpy confirma(t.e->B_Confirma, &QPushButton::clicked);

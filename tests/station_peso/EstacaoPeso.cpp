@@ -101,6 +101,11 @@ EstacaoPeso::EstacaoPeso(const QString &usuario) : s(usuario)
     // The test loads weigh a few kilograms, far below 80 % of the order's
     // 60 kg hindquarter: without a minimum the confirmation takes them.
     s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET LIMITE_PESO_MINIMO = 0 WHERE CODIGO_EMPRESA = 1"));
+    // No label read, no label to print: the weighing is recorded without one.
+    s.hostExec(QStringLiteral("UPDATE ORVEX_PEC.DESTINO_ABATE SET IMPRIME_ETIQUETA = 0"));
+    s.hostExec(QStringLiteral("UPDATE ORVEX_PCP.LINHA_PRODUCAO SET LOCALIZA_OP_SAID_PROD_CODBARRA = 0 WHERE ID_LINHA_PRODUCAO = 1"));
+    m_ultimaPesagemAntes = s.hostValue(QStringLiteral("SELECT COALESCE(MAX(ID_PESAGEM_DESOSSA), 0) FROM ORVEX_PEC.PESAGEM_DESOSSA"))
+                               .toLongLong();
 }
 
 TF_PesagemDesossaDetalhe *EstacaoPeso::abrir(int ordem)
@@ -133,4 +138,14 @@ void EstacaoPeso::escolherBalanca(int item)
     ASSERT_EQ(e()->cmbBalanca->KeyValue().toInt(), item);
     emit e()->cmbBalanca->CloseUp();
     QCoreApplication::processEvents();
+}
+
+QString EstacaoPeso::pesosGravados(int ordem)
+{
+    return s.hostValue(QStringLiteral("SELECT COALESCE(string_agg(to_char(PESO, 'FM999990.000'), ',' ORDER BY NUMERO), '')"
+                                      " FROM ORVEX_PEC.PESAGEM_DESOSSA WHERE ID_ORDEM_PRODUCAO = %1"
+                                      "   AND ID_PESAGEM_DESOSSA > %2")
+                                   .arg(ordem)
+                                   .arg(m_ultimaPesagemAntes))
+        .toString();
 }

@@ -90,4 +90,11 @@ public:
     void escolherBalanca(int item);
 
     TF_PesagemDesossaDetalhe *e() const { return s.estacao.get(); }
+
+    // The weights the order's new weighings recorded, oldest first ("9.040,9.045"):
+    // what a confirmation took, read back from the database.
+    QString pesosGravados(int ordem = 1001);
+
+private:
+    qint64 m_ultimaPesagemAntes = 0;
 };

@@ -36,13 +36,16 @@ protected:
         cliques = std::make_unique<QSignalSpy>(e->B_Confirma, &QPushButton::clicked);
     }
 
-    // One frame, and the events until the panel shows its weight.
+    // One frame, and the events until the panel shows its weight (or, when
+    // the frame confirmed, until the confirmation cleared the panel again).
     void quadro(int gramas, bool estavel = true)
     {
         e->Label8->clear();
+        const int antes = cliques->count();
         balanca.enviar(quadroToledo(gramas, estavel));
         const QString bruto = QString::number(gramas / 1000.0, 'f', 3);
-        ASSERT_TRUE(aguardar([&] { return e->Label8->text() == bruto; })) << e->Label8->text().toStdString();
+        ASSERT_TRUE(aguardar([&] { return e->Label8->text() == bruto || cliques->count() > antes; }))
+            << e->Label8->text().toStdString();
     }
 
     BalancaPty balanca;
@@ -63,9 +66,9 @@ TEST_F(LeituraFixa, SameStableWeightTwiceIsTakenNetOfTheTareAndConfirmed)
     EXPECT_EQ(e->Label22->text(), QStringLiteral("9.040"));
     EXPECT_EQ(corLiquido(e), QColor(Qt::green));
     quadro(12340);
-    EXPECT_EQ(e->Edit2->text(), QStringLiteral("9.040"));
-    EXPECT_EQ(e->pesoGravarExato, PesoDecimal::deMantissa(904, -2));
     EXPECT_EQ(cliques->count(), 1);
+    EXPECT_EQ(estacao.pesosGravados(), QStringLiteral("9.040"));
+    EXPECT_TRUE(estacao.s.mensagens().isEmpty()) << estacao.s.mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LeituraFixa, TakenAtTheThirdFrameWhenTheSecondDiffers)
@@ -75,8 +78,8 @@ TEST_F(LeituraFixa, TakenAtTheThirdFrameWhenTheSecondDiffers)
     EXPECT_EQ(cliques->count(), 0);
     EXPECT_TRUE(e->Edit2->text() != QStringLiteral("9.045") && e->Edit2->text() != QStringLiteral("9.040"));
     quadro(12345);
-    EXPECT_EQ(e->Edit2->text(), QStringLiteral("9.045"));
     EXPECT_EQ(cliques->count(), 1);
+    EXPECT_EQ(estacao.pesosGravados(), QStringLiteral("9.045"));
 }
 
 TEST_F(LeituraFixa, MovingFramesShowYellowAndAreNeverTaken)
@@ -187,9 +190,10 @@ TEST_P(MarcasBalanca, StableWeightOfTheMakeIsTaken)
     TF_PesagemDesossaDetalhe *e = estacao.e();
     QSignalSpy cliques(e->B_Confirma, &QPushButton::clicked);
     ASSERT_EQ(sim.comando(QStringLiteral("weight 12.34")), QStringLiteral("ok"));
-    EXPECT_TRUE(aguardar([&] { return e->Edit2->text() == QStringLiteral("9.040"); })) << e->Edit2->text().toStdString();
-    EXPECT_EQ(e->Label8->text(), QStringLiteral("12.340"));
-    EXPECT_GE(cliques.count(), 1);
+    EXPECT_TRUE(aguardar([&] { return !estacao.pesosGravados().isEmpty(); })) << e->Edit2->text().toStdString();
+    // The same load stays on the scale: one weighing of it, net of the tare.
+    EXPECT_EQ(estacao.pesosGravados(), QStringLiteral("9.040"));
+    EXPECT_EQ(cliques.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,9 +41,10 @@ TEST(BalancaRede, GenericReadingTakesAStableWeightAndADeadScaleClearsItWithoutAD
     ASSERT_EQ(e->parametroPeriferico.balancaComunicacao, QStringLiteral("I"));
     QSignalSpy cliques(e->B_Confirma, &QPushButton::clicked);
     ASSERT_EQ(sim.comando(QStringLiteral("weight 12.34")), QStringLiteral("ok"));
-    ASSERT_TRUE(aguardar([&] { return e->Edit2->text() == QStringLiteral("9.040"); })) << e->Edit2->text().toStdString();
-    EXPECT_EQ(e->Label8->text(), QStringLiteral("12.340"));
-    EXPECT_GE(cliques.count(), 1);
+    ASSERT_TRUE(aguardar([&] { return !estacao.pesosGravados().isEmpty(); }));
+    EXPECT_EQ(estacao.pesosGravados(), QStringLiteral("9.040"));
+    EXPECT_EQ(cliques.count(), 1);
+    ASSERT_TRUE(aguardar([&] { return e->Label8->text() == QStringLiteral("12.340"); })) << "the load is still shown";
     const int mensagens = estacao.s.mensagens().size();
 
     sim.comando(QStringLiteral("quit"));
@@ -86,9 +87,9 @@ TEST_F(BalancaPedido, F5WithTheWeighingOpenAsksTheScaleAndItsAnswerConfirms)
     EXPECT_NE(e->Label8->text(), QStringLiteral("12.340")) << "no frame before the request";
 
     estacao.s.tecla(Qt::Key_F5);
-    ASSERT_TRUE(aguardar([&] { return e->Label8->text() == QStringLiteral("12.340"); })) << e->Label8->text().toStdString();
+    ASSERT_TRUE(aguardar([&] { return !estacao.pesosGravados().isEmpty(); })) << e->Label8->text().toStdString();
     EXPECT_TRUE(e->Pesando) << "the answer is read with the weighing open";
-    EXPECT_EQ(e->Edit2->text(), QStringLiteral("9.040"));
+    EXPECT_EQ(estacao.pesosGravados(), QStringLiteral("9.040"));
     // The answer ran the confirmation with the packet as sender.
     EXPECT_TRUE(e->lblAguardandoPesagem->isHidden());
 }
@@ -226,9 +227,8 @@ TEST(BalancaCadencia, FasterFramesNeverMakeAnOldWeightTaken)
     // Nothing waited on the screen's thread for the frames.
     EXPECT_LT(relogio.elapsed(), 300);
     EXPECT_EQ(e->Label8->text(), QStringLiteral("5.000"));
-    ASSERT_TRUE(aguardar([&] { return e->Label8->text() != QStringLiteral("5.000"); }));
-    EXPECT_EQ(e->Label8->text(), QStringLiteral("12.340"));
-    EXPECT_EQ(e->Edit2->text(), QStringLiteral("9.040"));
+    ASSERT_TRUE(aguardar([&] { return cliques.count() > 0; }));
+    EXPECT_EQ(estacao.pesosGravados(), QStringLiteral("9.040"));
     EXPECT_EQ(cliques.count(), 1);
     esperar(600);
     EXPECT_EQ(cliques.count(), 1) << "the 10 kg frame was dropped, not read late";
