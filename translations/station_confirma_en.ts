@@ -47,5 +47,9 @@
         <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
         <translation>Invalid Weight !!! %1 above the maximum weight %2</translation>
     </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
         <translation>¡¡¡Peso Inválido!!! %1 por encima del peso máximo %2</translation>
     </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,9 @@
 //                                TIPO_MOVIMENTO_COMPOSICAO, PESO_, NUMERO_CAIXA_,
 //                                ID_PARAMETRO_LOTE_, QUANTIDADE_,
 //                                ID_LINHA_PRODUCAO_, CODIGO_ALMOXARIFADO_
-//                                COMPOSICAO)
+//                                COMPOSICAO), booked to the lot's own product
+//                                SEQUENCIAL_PRODUTO_COMPOSICAO as its reversal
+//                                books it back
 //   INSERE_QUARTEIO = 1          quartering row ID_QUARTEIO and its lot
 //                                ID_LOTE_ENTRADA (NUMERO_CAIXA, DATA_VALIDADE,
 //                                TARA, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA,

@@ -211,14 +211,10 @@ void TF_PesagemDesossaDetalhe::encerrarRegistro()
     CodBarra.clear();
     LimpaDados();
     TestaNumeracaoPecas();
-    if (usaProtocoloPedido()) {
-        // The scale is asked again only after its pause; the button waits.
-        B_Confirma->setEnabled(false);
-        QTimer::singleShot(3000, this, [this] {
-            B_Confirma->setEnabled(true);
-            lblAguardandoPesagem->show();
-        });
-    }
+    // The scale is asked again only after its pause; the button waits, and
+    // an answer arriving meanwhile is confirmed when it ends.
+    if (usaProtocoloPedido())
+        aguardarBalancaPedido(false);
 }
 
 // ---------------------------------------------------------------- refusals

@@ -140,6 +140,9 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
             auto campo = [this](const char *nome) { return Q_LoteEntrada.FieldByName(QLatin1String(nome)).Value(); };
             v.num("PRODUTO_COMPOSTO", 1);
             v.valor("ID_LOTE_ENTRADA_COMPOSTO", campo("ID_LOTE_ENTRADA"));
+            // The composed lot leaves the stock as the product it entered
+            // with, whatever product it is weighed as.
+            v.valor("SEQUENCIAL_PRODUTO_COMPOSICAO", campo("SEQUENCIAL_PRODUTO"));
             v.valor("ESPECIE_MOVIMENTO_COMPOSICAO", campo("ESPECIE_MOVIMENTO"));
             v.txt("NUMERO_CAIXA_COMPOSICAO", campo("NUMERO_CAIXA").toString());
             v.valor("TIPO_MOVIMENTO_COMPOSICAO", campo("TIPO_MOVIMENTO"));
@@ -274,11 +277,12 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
     else
         v.valor("ID_ENDERECO_ALMOXARIFADO", DBLookupComboBox4->KeyValue());
     // 11
+    // A piece quartered here enters the stock as its new lot and is taken
+    // from that lot: the lot read (a composed product's, already cancelled
+    // above) cannot lend its id to the new one.
     if (forma == feBalanca)
         id_lote_entrada = 0;
-    if (formaLeitor && id_lote_entrada != 0)
-        v.id("ID_LOTE_ENTRADA", id_lote_entrada);
-    else if (loteNovo != 0)
+    if (loteNovo != 0)
         v.id("ID_LOTE_ENTRADA", loteNovo);
     else
         v.id("ID_LOTE_ENTRADA", id_lote_entrada);
@@ -324,15 +328,25 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
     }
     // 14
     v.txt("NOME_TERMINAL", nomeTerminal);
-    // 15: a piece whose quartering lot left the plant was shipped.
-    if (id_registro_abate != 0) {
+    // 15: a piece whose quartering lot left the plant was shipped. A piece
+    // of a hook rack is its own label's carcass side, in whatever lot.
+    double carcaca = id_registro_abate;
+    int ladoPeca = banda;
+    if (etiquetasGancheira) {
+        bool numero = false;
+        carcaca = etq->FieldByName(QStringLiteral("ID_REGISTRO_ABATE")).Value().toDouble(&numero);
+        if (!numero)
+            carcaca = 0;
+        ladoPeca = etq->FieldByName(QStringLiteral("BANDA")).AsInteger();
+    }
+    if (carcaca != 0) {
         const bool expedida = withTemporaryQuery([&](TQuery &q) {
             q.SQL = RegistroSQL::etiquetaExpedida();
-            q.ParamByName(QStringLiteral("ID_REGISTRO_ABATE")).setAsFloat(id_registro_abate);
-            q.ParamByName(QStringLiteral("BANDA")).setAsFloat(banda);
+            q.ParamByName(QStringLiteral("ID_REGISTRO_ABATE")).setAsFloat(carcaca);
+            q.ParamByName(QStringLiteral("BANDA")).setAsFloat(ladoPeca);
             q.ParamByName(QStringLiteral("TIPO_PECA")).setAsFloat(tipo_peca);
             q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(linha(QStringLiteral("CODIGO_EMPRESA")));
-            const bool doLote = formaLeitor && Q_LoteEntrada.Active() && !Q_LoteEntrada.IsEmpty();
+            const bool doLote = formaLeitor && !etiquetasGancheira && Q_LoteEntrada.Active() && !Q_LoteEntrada.IsEmpty();
             q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA"))
                 .setAsFloat(doLote ? Q_LoteEntrada.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsFloat() : 0);
             q.Open();
