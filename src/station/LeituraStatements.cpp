@@ -34,6 +34,7 @@ TSQLLines loteEntrada()
         QStringLiteral("       L.PESO,"),
         QStringLiteral("       CASE WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 1 THEN L.QUANTIDADE ELSE 1 END QUANTIDADE,"),
         QStringLiteral("       L.TARA_TOTAL,"),
+        QStringLiteral("       L.TIPO_MOVIMENTO,"),
         QStringLiteral("       L.ESPECIE_MOVIMENTO,"),
         QStringLiteral("       L.CODIGO_SIF,"),
         QStringLiteral("       L.CANCELADO,"),

@@ -54,6 +54,18 @@ public:
         TParam &p = m_q.ParamByName(QLatin1String(nome));
         p.setAsString(v);
     }
+    // A text column's value, null kept null (species of movement are codes
+    // such as "QA", no numbers).
+    void txt(const char *nome, const QVariant &v)
+    {
+        if (!v.isNull()) {
+            txt(nome, v.toString());
+            return;
+        }
+        TParam &p = m_q.ParamByName(QLatin1String(nome));
+        p.setDataType(ftString);
+        p.Clear();
+    }
     void data(const char *nome, const QDateTime &v) { m_q.ParamByName(QLatin1String(nome)).setAsDateTime(v); }
 
 private:
@@ -143,8 +155,8 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
             // The composed lot leaves the stock as the product it entered
             // with, whatever product it is weighed as.
             v.valor("SEQUENCIAL_PRODUTO_COMPOSICAO", campo("SEQUENCIAL_PRODUTO"));
-            v.valor("ESPECIE_MOVIMENTO_COMPOSICAO", campo("ESPECIE_MOVIMENTO"));
-            v.txt("NUMERO_CAIXA_COMPOSICAO", campo("NUMERO_CAIXA").toString());
+            v.txt("ESPECIE_MOVIMENTO_COMPOSICAO", campo("ESPECIE_MOVIMENTO"));
+            v.txt("NUMERO_CAIXA_COMPOSICAO", campo("NUMERO_CAIXA"));
             v.valor("TIPO_MOVIMENTO_COMPOSICAO", campo("TIPO_MOVIMENTO"));
             v.valor("PESO_COMPOSICAO", campo("PESO"));
             v.valor("ID_PARAMETRO_LOTE_COMPOSICAO", campo("ID_PARAMETRO_LOTE"));
@@ -163,7 +175,7 @@ bool TF_PesagemDesossaDetalhe::gravarPeca(int i, const DivisaoPecas &divisao, do
         v.num("TIPO_PECA", tipo_peca);
         v.txt("NUMERO_CAIXA", caixa);
         v.valor("TIPO_MOVIMENTO", Q_Parametros.FieldByName(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA")).Value());
-        v.valor("ESPECIE_MOVIMENTO", Q_Parametros.FieldByName(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO")).Value());
+        v.txt("ESPECIE_MOVIMENTO", Q_Parametros.FieldByName(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO")).Value());
         QDate programa = entrada(QStringLiteral("DATA")).toDate();
         if (!programa.isValid() && F_PesagemDesossa)
             programa = F_PesagemDesossa->DataDesossa();
