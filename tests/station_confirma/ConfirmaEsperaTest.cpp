@@ -105,14 +105,14 @@ protected:
     BalancaPty pty;
     Com1 com1{pty.caminho};
     std::unique_ptr<Estacao> x;
+    std::vector<const char *> preparo{
+        "UPDATE ORVEX_PCP.PARAMETRO_BALANCA_ITEM SET ID_BALANCA = 2, PROTOCOLO_CAPTURA_PESO = 1,"
+        " COMANDO_LEITURA_BALANCA = 5 WHERE ID_PARAMETRO_BALANCA_ITEM = 1"};
 
     void SetUp() override
     {
         ASSERT_FALSE(pty.caminho.isEmpty());
-        x = std::make_unique<Estacao>(std::vector<const char *>{
-            "UPDATE ORVEX_PCP.PARAMETRO_BALANCA_ITEM SET ID_BALANCA = 2, PROTOCOLO_CAPTURA_PESO = 1,"
-            " COMANDO_LEITURA_BALANCA = 5 WHERE ID_PARAMETRO_BALANCA_ITEM = 1"},
-                                     "B");
+        x = std::make_unique<Estacao>(preparo, "B");
         ASSERT_NE(x->e, nullptr);
         ASSERT_TRUE(x->e->usaProtocoloPedido());
         x->e->cxRadioGroup1->Buttons(TF_PesagemDesossaDetalhe::feBalanca)->click();
@@ -181,6 +181,39 @@ TEST_F(BalancaPedido, anAnswerDuringThePauseIsConfirmedWhenThePauseEnds)
     EXPECT_TRUE(x->s.mensagens().front().startsWith(U("Peso Inválido !!! ")));
     EXPECT_TRUE(x->s.mensagens().front().endsWith(U(" abaixo do peso mínimo 48.00")))
         << x->s.mensagens().front().toStdString();
+}
+
+// The same scale where no label follows a weighing.
+class BalancaPedidoSemEtiquetas : public BalancaPedido {
+protected:
+    BalancaPedidoSemEtiquetas()
+    {
+        preparo.push_back("UPDATE ORVEX_PEC.DESTINO_ABATE SET IMPRIME_ETIQUETA = 0");
+        preparo.push_back("UPDATE ORVEX_PCP.LINHA_PRODUCAO SET LOCALIZA_OP_SAID_PROD_CODBARRA = 0");
+    }
+};
+
+TEST_F(BalancaPedidoSemEtiquetas, aRecordedWeighingPausesTheConfirmButtonThenF5AsksAgain)
+{
+    TF_PesagemDesossaDetalhe *e = x->e;
+    x->s.tecla(Qt::Key_F1);
+    x->s.tecla(Qt::Key_F5);
+    ASSERT_EQ(pty.recebido(200), QByteArray("\x05"));
+    // 60.000 kg, within product 1001's limits.
+    pty.enviar(QByteArray("\x02" "000" "060000" "000000\r"));
+    esperar(800);
+    ASSERT_EQ(x->pesagens(), x->pesagensAntes + 1) << x->s.mensagens().join(U(" | ")).toStdString();
+    EXPECT_TRUE(x->s.mensagens().isEmpty()) << x->s.mensagens().join(U(" | ")).toStdString();
+    EXPECT_FALSE(e->B_Confirma->isEnabled());
+    EXPECT_TRUE(e->lblAguardandoPesagem->isHidden());
+    x->s.tecla(Qt::Key_F5);
+    EXPECT_TRUE(pty.recebido(100).isEmpty()) << "no F5 during the pause";
+    esperar(2500);
+    EXPECT_TRUE(e->B_Confirma->isEnabled());
+    EXPECT_FALSE(e->lblAguardandoPesagem->isHidden());
+    x->s.tecla(Qt::Key_F5);
+    EXPECT_EQ(pty.recebido(200), QByteArray("\x05"));
+    EXPECT_EQ(x->pesagens(), x->pesagensAntes + 1);
 }
 
 // TestaNumeracaoPecas marks the order as in production once per station,
