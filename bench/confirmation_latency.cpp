@@ -15,8 +15,9 @@
 //   comandos_x_ida_volta_ms  the part of the time the round trips alone explain
 //   servidor_ms     time per confirmation spent waiting on statements
 //
-// ORVEX_BENCH_COMANDOS=1 lists on stderr the statements of one confirmation,
-// with how many times each was sent.
+// ORVEX_BENCH_COMANDOS=1 lists on stderr the statements of the second
+// confirmation (the first one also makes what a station makes once), with how
+// many times each was sent and the time they took together.
 
 #include "support/Simulador.h"
 #include "support/StationFixture.h"
@@ -111,12 +112,13 @@ struct Tipo {
     int gramas;        // gross load on the scale (the product's trolley tare is 3.3 kg)
     int pecas;         // hook-rack pieces (1: none)
     int etiquetas;     // labels per confirmation
+    bool quarteia;     // each confirmation makes a quartering row
 };
 
 const Tipo kTipos[] = {
-    {"simples", 1001, 63300, 1, 2},
-    {"quarteio", 1009, 53300, 1, 1},
-    {"gancheira", 1001, 183300, 3, 2},
+    {"simples", 1001, 63300, 1, 2, false},
+    {"quarteio", 1009, 53300, 1, 1, true},
+    {"gancheira", 1001, 183300, 3, 2, false},
 };
 
 // Mean time of one short statement through the dataset layer.
@@ -182,15 +184,28 @@ void confirmar(benchmark::State &state, const Tipo &tipo)
     qint64 comandos = 0;
     qint64 servidorNs = 0;
     bool contar = false;
-    QMap<QString, int> textos;
+    struct Vezes {
+        int n = 0;
+        qint64 ns = 0;
+    };
+    QMap<QString, Vezes> textos;
+    int iteracao = 0;
     orvex::StatementObserver::Scope observador([&](const orvex::StatementEvent &ev) {
         if (!contar)
             return;
         ++comandos;
         servidorNs += ev.nanoseconds;
-        if (listar)
-            ++textos[ev.dataset + QStringLiteral(": ") + ev.text.simplified().left(160)];
+        if (listar && iteracao == 1) {
+            Vezes &v = textos[ev.dataset + QStringLiteral(": ") + ev.text.simplified().left(150)];
+            ++v.n;
+            v.ns += ev.nanoseconds;
+        }
     });
+    const QString daOrdem = QStringLiteral(" WHERE ID_ORDEM_PRODUCAO = %1").arg(tipo.ordem);
+    const int pesagensAntes =
+        s.hostValue(QStringLiteral("SELECT COUNT(*) FROM ORVEX_PEC.PESAGEM_DESOSSA") + daOrdem).toInt();
+    const int quarteiosAntes =
+        s.hostValue(QStringLiteral("SELECT COUNT(*) FROM ORVEX_PCP.QUARTEIO WHERE ORIGEM = 'D'")).toInt();
 
     int trabalho = 0;
     QString falha;
@@ -223,15 +238,27 @@ void confirmar(benchmark::State &state, const Tipo &tipo)
             falha = s.seam.messages.isEmpty() ? QStringLiteral("no confirmation or no label") : s.seam.messages.first().text;
             break;
         }
-        if (listar) {
+        if (listar && iteracao == 1) {
             listar = false;
-            fprintf(stderr, "%s: %lld statements\n", tipo.nome, comandos);
+            int n = 0;
+            for (const Vezes &v : textos)
+                n += v.n;
+            fprintf(stderr, "%s: %d statements in the second confirmation\n", tipo.nome, n);
             for (auto it = textos.cbegin(); it != textos.cend(); ++it)
-                fprintf(stderr, "%4d  %s\n", it.value(), qPrintable(it.key()));
+                fprintf(stderr, "%3d %7.2f ms  %s\n", it.value().n, double(it.value().ns) / 1e6, qPrintable(it.key()));
         }
+        ++iteracao;
     }
     if (!falha.isEmpty()) {
         state.SkipWithError(falha.left(120).toStdString().c_str());
+        return;
+    }
+    // Every confirmation recorded its pieces (and its quartering).
+    const int pesagens = s.hostValue(QStringLiteral("SELECT COUNT(*) FROM ORVEX_PEC.PESAGEM_DESOSSA") + daOrdem).toInt();
+    const int quarteios = s.hostValue(QStringLiteral("SELECT COUNT(*) FROM ORVEX_PCP.QUARTEIO WHERE ORIGEM = 'D'")).toInt();
+    if (pesagens - pesagensAntes != iteracao * tipo.pecas
+        || quarteios - quarteiosAntes != (tipo.quarteia ? iteracao : 0)) {
+        state.SkipWithError("the confirmations did not record what their kind records");
         return;
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
