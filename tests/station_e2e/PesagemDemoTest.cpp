@@ -20,7 +20,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -218,7 +217,8 @@ TEST_F(PesagemDemo, ALabelReadAndAStableLoadAreRecordedAndBothLabelsPrinted)
     ASSERT_TRUE(aguardar([&] { return !trabalho(2).isEmpty(); }, 5000));
     const QString dia = valor(QStringLiteral("select dia::text from orvex_pec.registro_abate"
                                              " where id_registro_abate = 1000000000002")).toString();
-    const QString abate = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString abate = valor(QStringLiteral("select to_char(data_abate, 'DD/MM/YYYY') from orvex_pcp.ordem_producao"
+                                               " where id_ordem_producao = 1001")).toString();
     const QString producao = s->lista->DataDesossa().toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(trabalho(1), linhas({
                                QStringLiteral("^XA^CI27^PW812^LL406"),
