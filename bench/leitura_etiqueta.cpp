@@ -50,11 +50,6 @@ const QString kSemLocalizar = QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET LO
 const QString kLeitorTeclado = QStringLiteral(
     "UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L', PORTA_LEITOR = NULL WHERE ESTACAO = 'ESTACAO-DEMO'");
 const QString kVersao2 = QStringLiteral("UPDATE ORVEX.CONFIG_ORVEX SET VERSAO_CONTROLE_ESTOQUE = 2");
-const QStringList kLayout16 = {
-    QStringLiteral("INSERT INTO ORVEX_PCP.PARAMETRO_CODIGO_BARRAS (ID_PARAMETRO_CODIGO_BARRAS, CAMPO_CHAVE) VALUES (90, 16)"),
-    QStringLiteral("INSERT INTO ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (ID_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA,"
-                   " POSICAO, QTD_DIGITOS) VALUES (90, 'NUMERO_CAIXA', 1, 16)"),
-};
 
 // An environment variable set for a scope.
 class Variavel {
@@ -166,7 +161,7 @@ const int L = TF_PesagemDesossaDetalhe::feLeitor;
 const Leitura kLeituras[] = {
     {"caixa_8", 1002, A, {}, QStringLiteral("00000101")},
     {"caixa_29", 1002, A, {}, kCaixa29},
-    {"rastreabilidade_R", 1002, A, QStringList{kVersao2} + kLayout16, QStringLiteral("R100000000000211")},
+    {"rastreabilidade_R", 1002, A, QStringList{kVersao2}, QStringLiteral("R100000000000211")},
     {"recusa_vencida", 1002, A, {}, QStringLiteral("00000104")},
     {"gancheira_G1", 1001, L, {}, QStringLiteral("G1")},
 };

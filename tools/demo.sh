@@ -161,14 +161,19 @@ demo_start_printer() {
     # of its port (PORTIMPRESSORA.INI), as the module writes them.
     printf '[F_PesagemQuarteioImpressora]\nPORT=%s\n' "$DEMO_PRINTER" >"$config_dir/PORT.INI"
     printf '[F_PesagemDesossaDetalhe]\nPORTIMPRESSORA=%s\n' "$DEMO_PRINTER" >"$config_dir/PORTIMPRESSORA.INI"
-    demo_say "label printer (printer-sim) on $DEMO_PRINTER: the station's printer port; labels are saved in $DEMO_PRINTER_JOBS"
+    demo_say "labels go to printer-sim, a network label printer on $DEMO_PRINTER (the station's printer port);"
+    demo_say "each label it receives is saved as job-N.bin in $DEMO_PRINTER_JOBS"
 }
 
 demo_report_printer() {
     [ -n "${DEMO_PRINTER_JOBS:-}" ] || return 0
-    local n
+    local n f
     n="$(find "$DEMO_PRINTER_JOBS" -name 'job-*.bin' 2>/dev/null | wc -l)"
-    demo_say "the label printer received $n label job(s); they are in $DEMO_PRINTER_JOBS"
+    demo_say "labels: the station printed to printer-sim on $DEMO_PRINTER, which received $n label job(s)"
+    while IFS= read -r f; do
+        [ -n "$f" ] && demo_say "  $f ($(wc -c <"$f") bytes of ZPL)"
+    done < <(find "$DEMO_PRINTER_JOBS" -name 'job-*.bin' 2>/dev/null | sort -V)
+    demo_say "labels are kept in $DEMO_PRINTER_JOBS (the station's \"&Visualizar Etiqueta\" draws the last ones)"
 }
 
 DEMO_BEFORE_HOST+=(demo_start_printer)

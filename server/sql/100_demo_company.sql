@@ -130,12 +130,15 @@ INSERT INTO ORVEX_PCP.PARAMETRO_NUMERO_ETIQUETA (CODIGO_EMPRESA, FORMATO_NUMERO_
 -- Barcode layouts by code length:
 --   8  the bare box number (typed or printed alone);
 --   11 box number followed by the three-digit factory code;
+--   16 the carcass piece label of the quartering: "R" + slaughter record
+--      (13) + side (1) + piece (1), the whole code being the box number;
 --   29 the box label barcode: product code (6), net weight in grams (6),
 --      production date DDMMYY (6), box number (8), factory code (3).
 INSERT INTO ORVEX_PCP.PARAMETRO_CODIGO_BARRAS (ID_PARAMETRO_CODIGO_BARRAS, CAMPO_CHAVE, DESCRICAO) VALUES
     (1,  8, 'NUMERO DA CAIXA'),
     (2, 11, 'NUMERO DA CAIXA COM FABRICA'),
-    (3, 29, 'ETIQUETA DE CAIXA');
+    (3, 29, 'ETIQUETA DE CAIXA'),
+    (4, 16, 'ETIQUETA DE QUARTEIO');
 INSERT INTO ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (ID_ITEM_PARAMETRO_CODIGO_BARRAS, ID_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA, POSICAO, QTD_DIGITOS) VALUES
     (11, 1, 'NUMERO_CAIXA',    1, 8),
     (21, 2, 'NUMERO_CAIXA',    1, 8),
@@ -144,7 +147,8 @@ INSERT INTO ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (ID_ITEM_PARAMETRO_CODIGO_BAR
     (32, 3, 'PESO',            7, 6),
     (33, 3, 'DATA_PRODUCAO',  13, 6),
     (34, 3, 'NUMERO_CAIXA',   19, 8),
-    (35, 3, 'CODIGO_FABRICA', 27, 3);
+    (35, 3, 'CODIGO_FABRICA', 27, 3),
+    (41, 4, 'NUMERO_CAIXA',    1, 16);
 
 -- ------------------------------------------------------------- employees
 -- Weighing permissions of the demo users (USERNAME = the database role).

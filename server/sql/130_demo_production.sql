@@ -88,6 +88,7 @@ INSERT INTO ORVEX_PCP.TABELA_PCP (
     (102, 'DESOSSA DIANTEIRO - TURNO 2',       1, 1, trunc(sysdate()),     'D', 3, 2, 'P', 'A', NULL),
     (103, 'DESOSSA TRASEIRO - MADRUGADA',      1, 1, trunc(sysdate()),     'D', 1, 3, 'P', 'C', trunc(sysdate())),
     (104, 'DESOSSA TRASEIRO - ONTEM',          1, 1, trunc(sysdate()) - 1, 'D', 1, 1, 'P', 'C', trunc(sysdate()) - 1 + interval '18 hour'),
+    (105, 'DESOSSA DIANTEIRO - TURNO 1',       1, 1, trunc(sysdate()),     'D', 3, 4, 'P', 'A', NULL),
     (201, 'QUARTEIO TENDAL',                   2, 1, trunc(sysdate()),     'R', 1, 1, 'T', 'A', NULL),
     (202, 'TENDAL - CARREGAMENTO',             2, 1, trunc(sysdate()),     'C', 3, 2, 'T', 'A', NULL),
     (301, 'HAMBURGUER E CARNE MOIDA',          3, 1, trunc(sysdate()),     'D', 4, 1, 'I', 'A', NULL),
@@ -95,7 +96,7 @@ INSERT INTO ORVEX_PCP.TABELA_PCP (
     (303, 'INDUSTRIALIZADOS - FINALIZADA',     3, 1, trunc(sysdate()),     'D', 4, 3, 'I', 'A', NULL),
     (401, 'MIUDOS - EXPEDICAO',                4, 1, trunc(sysdate()),     'C', 5, 1, 'P', 'A', NULL);
 
--- Started (open 'A' row): 101, 201, 301, 401. Programmed (no row): 102, 202,
+-- Started (open 'A' row): 101, 105, 201, 301, 401. Programmed (no row): 102, 202,
 -- 302. Closed: 103, 104. Finished entry: 303.
 INSERT INTO ORVEX_PCP.HISTORICO_HORAS_TABELA_PCP (ID_HISTORICO_HORAS_TABELA_PCP, ID_TABELA_PCP, SITUACAO, DATA_INICIO, DATA_FIM, MOTIVO, USUARIO) VALUES
     (1, 101, 'A', trunc(sysdate()), NULL, 'INICIO DE PRODUCAO', 'SUPERVISOR'),
@@ -107,7 +108,8 @@ INSERT INTO ORVEX_PCP.HISTORICO_HORAS_TABELA_PCP (ID_HISTORICO_HORAS_TABELA_PCP,
     (7, 104, 'A', trunc(sysdate()) - 1 + interval '6 hour',  trunc(sysdate()) - 1 + interval '18 hour', 'INICIO DE PRODUCAO', 'SUPERVISOR'),
     (8, 104, 'D', trunc(sysdate()) - 1 + interval '18 hour', trunc(sysdate()) - 1 + interval '18 hour', 'Produção Finalizada', 'SUPERVISOR'),
     (9, 303, 'A', trunc(sysdate()), trunc(sysdate()), 'INICIO DE PRODUCAO', 'SUPERVISOR'),
-    (10, 303, 'D', trunc(sysdate()), trunc(sysdate()), 'Produção Finalizada', 'SUPERVISOR');
+    (10, 303, 'D', trunc(sysdate()), trunc(sysdate()), 'Produção Finalizada', 'SUPERVISOR'),
+    (11, 105, 'A', trunc(sysdate()), NULL, 'INICIO DE PRODUCAO', 'SUPERVISOR');
 
 -- Programme items; those with a sales order send their production to a
 -- destination (1 domestic, 2 EU, 3 Chile) and name the line label layout.
@@ -147,6 +149,10 @@ INSERT INTO ORVEX_PCP.ORDEM_PRODUCAO (
      NULL, 1, NULL, 1, NULL, 0, 1, NULL, 0, NULL, 0, 0, NULL),
     (1008, 104, NULL, 1, 1, trunc(sysdate()) - 1, trunc(sysdate()) - 2, 1000, 'KG', NULL, 'A',
      NULL, 1, NULL, 1, NULL, 0, 2, NULL, 0, NULL, 0, 0, NULL),
+    -- started forequarter programme 105 (line 1): the forequarter is
+    -- quartered automatically, so each weighing makes its quartering lot
+    (1009, 105, NULL, 1, 1, trunc(sysdate()), trunc(sysdate()) - 1, 2000, 'KG', NULL, 'P',
+     'DIANTEIROS QUARTEADOS NA DESOSSA', 2, NULL, 2, NULL, 0, 1, NULL, 0, NULL, 0, 0, '1234'),
     -- tendal (line 2)
     (2001, 201, 4,    1, 1, trunc(sysdate()), trunc(sysdate()) - 1, 2000, 'KG', NULL, 'P',
      'QUARTEIO DAS CARCACAS DO LOTE 1', 1, NULL, 1, NULL, 0, 1, NULL, 0, NULL, 0, 0, '1234'),

@@ -117,7 +117,7 @@ TEST(EntryListScreen, ShowListsTodaysOrdersOfTheDefaultLine)
     EXPECT_EQ(f->Q_Linha->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 1);
     EXPECT_EQ(f->QueltoDateTimeEdit1->date(), QDate::currentDate());
     // Terminal control is on in the demo: 1003 belongs to ESTACAO-02.
-    EXPECT_EQ(t.ordens(), QList<int>({1001, 1002, 1004, 1005, 1006, 1007}));
+    EXPECT_EQ(t.ordens(), QList<int>({1001, 1002, 1004, 1005, 1006, 1007, 1009}));
     EXPECT_EQ(f->NomeTerminal, QStringLiteral("ESTACAO-DEMO"));
     EXPECT_TRUE(f->parametro_balanca);
     EXPECT_FALSE(f->AliasTerminal.isEmpty());
@@ -146,7 +146,7 @@ TEST(EntryListScreen, ShowListsTodaysOrdersOfTheDefaultLine)
     EXPECT_EQ(f->Panel2->height(), 52);
     // Footer sums ("0") and cell formats ("##,###,##0").
     EXPECT_EQ(v->dataModel()->footerText(QStringLiteral("PESADAS")), QStringLiteral("130"));
-    EXPECT_EQ(v->dataModel()->footerText(QStringLiteral("QUANTIDADE")), QStringLiteral("6580"));
+    EXPECT_EQ(v->dataModel()->footerText(QStringLiteral("QUANTIDADE")), QStringLiteral("8580"));
     t.seleciona(1001);
     EXPECT_EQ(v->dataModel()->displayText(f->Q_PesagemDesossa->RecNo(), QStringLiteral("QUANTIDADE")),
               QStringLiteral("3,000"));
@@ -428,7 +428,7 @@ TEST(EntryListScreen, IniciarOpensTheStationOnlyForAStartedProgramme)
     EXPECT_EQ(t.seam.dialogs[0].objectName, QStringLiteral("F_PesagemDesossaDetalhe"));
     EXPECT_EQ(t.seam.dialogs[0].windowTitle, QStringLiteral("Detalhes Entrada Produção"));
     EXPECT_EQ(lido, QStringLiteral("1001/101"));
-    EXPECT_EQ(t.ordens().size(), 6);   // searched again
+    EXPECT_EQ(t.ordens().size(), 7);   // searched again
 }
 
 TEST(EntryListScreen, AFailingSearchAfterTheStationReachesTheErrorDialog)
@@ -456,7 +456,7 @@ TEST(EntryListScreen, AFailingSearchAfterTheStationReachesTheErrorDialog)
     s.hostExec(QStringLiteral("select set_config('orvex.clock_offset', '', false)"));
     t.clica("B_Localiza");
     EXPECT_EQ(t.seam.messages.size(), 1);
-    EXPECT_EQ(t.ordens().size(), 6);
+    EXPECT_EQ(t.ordens().size(), 7);
 }
 
 TEST(EntryListRowColours, FirstMatchingRule)

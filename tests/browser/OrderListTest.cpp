@@ -128,7 +128,7 @@ TEST(OrderList, ProcessFilterAndOrder)
     EXPECT_EQ(ordens(f), QList<int>({3001, 3004}));
     f.idProcesso = 0;
     // Priority of the programme, then the programme, then the product code.
-    EXPECT_EQ(ordens(hoje(1)), QList<int>({1001, 1003, 1002, 1004, 1005, 1006, 1007}));
+    EXPECT_EQ(ordens(hoje(1)), QList<int>({1001, 1003, 1002, 1004, 1005, 1006, 1007, 1009}));
 }
 
 TEST(OrderList, ColumnsTheStationReads)

@@ -95,6 +95,17 @@ TEST(DemoPlant, StartedProgrammeOfTodayHasKgAndUnOrdersOnTheDeboningLine)
     EXPECT_EQ(orders.at(1002).realised, 2); // number of weighings
     // Assigned to another workstation only: not listed here.
     EXPECT_FALSE(orders.count(1003));
+    // The forequarter order of the started programme 105: its product is
+    // quartered automatically (slaughter stock is generated, "X").
+    ASSERT_TRUE(orders.count(1009));
+    EXPECT_EQ(orders.at(1009).programme, 105);
+    EXPECT_EQ(orders.at(1009).situation, QString::fromUtf8("Iniciada"));
+    EXPECT_EQ(orders.at(1009).history, "A");
+    EXPECT_EQ(db.value("SELECT C.GERAR_ESTOQUE_ABATE || ' ' || P.CODIGO_PRODUTO || ' '"
+                       " || PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO(P.CODIGO_PRODUTO)"
+                       " FROM ORVEX_PCP.ORDEM_PRODUCAO O JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO"
+                       " CROSS JOIN ORVEX.CONFIG_ORVEX C WHERE O.ID_ORDEM_PRODUCAO = 1009").toString(),
+              "X 1002 1");
 }
 
 TEST(DemoPlant, ProgrammesAnswerTheSituationRoutines)
@@ -103,6 +114,7 @@ TEST(DemoPlant, ProgrammesAnswerTheSituationRoutines)
     struct Case { int programme; const char *situation; const char *history; };
     const std::vector<Case> cases = {
         {101, "Iniciada", "A"},   // started
+        {105, "Iniciada", "A"},   // started forequarter programme
         {201, "Iniciada", "A"},   // active tendal programme
         {102, "Programada", ""},  // no history yet
         {302, "Programada", ""},
@@ -125,7 +137,7 @@ TEST(DemoPlant, EachLineTypeListsItsOrdersForTheDemoWorkstation)
     TestDatabase db;
     struct Case { int line; const char *type; std::vector<int> listed; std::vector<int> hidden; };
     const std::vector<Case> cases = {
-        {1, "D", {1001, 1002, 1004, 1005, 1006, 1007}, {1003, 1008}},
+        {1, "D", {1001, 1002, 1004, 1005, 1006, 1007, 1009}, {1003, 1008}},
         {2, "T", {2001}, {2002}},          // only return (R) programmes on a T line
         {3, "I", {3001, 3002, 3003, 3004, 3005}, {}},
         {4, "M", {4001, 4002}, {}},        // loading (C) programme listed on an M line
@@ -196,19 +208,17 @@ TEST(DemoPlant, BoxNumberCutFromTheDemoBarcodeFindsItsLot)
         {"00000102", "00000102", 102},                    // bare box number
         {"00000107", "00000107", 0},                      // cancelled: not in stock
         {"00000108", "00000108", 0},                      // shipped
-        {"R100000000000211", "R100000000000211", 10211},  // quartered piece ("R" label)
+        {"R100000000000211", "R100000000000211", 10211},  // quartered piece ("R" label, layout of 16)
+        {"R100000000000111", "R100000000000111", 0},      // consumed by today's weighing
     };
     for (const Case &c : cases) {
-        QString box = c.code;
-        if (!c.code.startsWith('R')) {
-            QSqlQuery item = run(db, "SELECT I.POSICAO, I.QTD_DIGITOS FROM ORVEX_PCP.PARAMETRO_CODIGO_BARRAS P "
-                                     "JOIN ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I "
-                                     "  ON I.ID_PARAMETRO_CODIGO_BARRAS = P.ID_PARAMETRO_CODIGO_BARRAS "
-                                     "WHERE P.CAMPO_CHAVE = :LEN AND I.COLUNA_RELACIONADA = 'NUMERO_CAIXA'",
-                                 {{"LEN", int(c.code.size())}});
-            ASSERT_TRUE(item.next()) << c.code.toStdString();
-            box = c.code.mid(item.value(0).toInt() - 1, item.value(1).toInt());
-        }
+        QSqlQuery item = run(db, "SELECT I.POSICAO, I.QTD_DIGITOS FROM ORVEX_PCP.PARAMETRO_CODIGO_BARRAS P "
+                                 "JOIN ORVEX_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I "
+                                 "  ON I.ID_PARAMETRO_CODIGO_BARRAS = P.ID_PARAMETRO_CODIGO_BARRAS "
+                                 "WHERE P.CAMPO_CHAVE = :LEN AND I.COLUNA_RELACIONADA = 'NUMERO_CAIXA'",
+                             {{"LEN", int(c.code.size())}});
+        ASSERT_TRUE(item.next()) << c.code.toStdString();
+        const QString box = c.code.mid(item.value(0).toInt() - 1, item.value(1).toInt());
         EXPECT_EQ(box, c.box);
         QSqlQuery lot = run(db, "SELECT L.ID_LOTE_ENTRADA FROM ORVEX_PCP.LOTE_ENTRADA L "
                                 "JOIN ORVEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO "

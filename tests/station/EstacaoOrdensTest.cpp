@@ -68,9 +68,9 @@ TEST(EstacaoOrdens, TotalsOfAKilogramOrderByOrderProductAndDay)
     EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_PRODUTO"), 123.15);
     EXPECT_DOUBLE_EQ(total(e, "RESTANTES"), 4376.85);
     EXPECT_DOUBLE_EQ(total(e, "PESO_RESTANTE_PRODUTO"), 4376.85);
-    // The day's programmed orders.
-    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_DIA"), 296.667);
-    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_DIA"), 11800);
+    // The day's programmed orders (order 1009 of programme 105 among them).
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_DIA"), 336.667);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_DIA"), 13800);
     EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_DIA"), 9);
     EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_DIA"), 558.149);
     // As shown.

@@ -103,8 +103,13 @@ const QList<Caso> kCasos = {
      kNaoLocalizada, {}, 27, 2, false, "", "1003", 0},
     {"a length without layout", Leitor::Serial, 1002, A, {kSemLocalizar}, {}, "1003", "1234567",
      kNaoLocalizada, {}, 27, 2, false, "", "1003", 0},
-    {"carcass label without automatic quartering", Leitor::Serial, 1002, A, {kSemLocalizar}, {}, "1003",
+    {"carcass label without a layout of its length", Leitor::Serial, 1002, A,
+     {kSemLocalizar, "delete from orvex_pcp.parametro_codigo_barras where campo_chave = 16"}, {}, "1003",
      "R100000000000211", kNaoLocalizada, {}, 27, 2, false, "", "*", 0},
+    // the demo's layout of 16 finds the piece's quartering lot: a hindquarter
+    {"carcass label of another product", Leitor::Serial, 1002, A, {kSemLocalizar}, {}, "1003", "R100000000000211",
+     "Etiqueta não pertence ao produto selecionado! Etiqueta do produto 1001 - TRASEIRO BOVINO", {}, 18, 2, true, "",
+     "*", 10211},
     {"reading switched off on the order", Leitor::Serial, 1002, A,
      {kSemLocalizar, "update orvex_pcp.ordem_producao set ignora_leitura_etiqueta = 1 where id_ordem_producao = 1002"},
      {}, "1003", "00000101",
@@ -154,11 +159,8 @@ const QList<Caso> kCasos = {
      "O Produto 4002 não está cadastrado como Matéria-Prima na OP 101! Verifique!"},
     // stock control version 2: the carcass piece's quartering gives the product
     {"version 2, carcass label", Leitor::Lista, 1002, A,
-     {kSemLocalizar, kVersao2,
-      // a layout of 16 cuts the piece's quartering box (lot 10211) whole
-      "insert into orvex_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) values (90, 16)",
-      "insert into orvex_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao,"
-      " qtd_digitos) values (90, 'NUMERO_CAIXA', 1, 16)"},
+     // the demo's layout of 16 cuts the piece's quartering box (lot 10211) whole
+     {kSemLocalizar, kVersao2},
      {}, "1003", "R100000000000211",
      "*", {}, 0, -1, -1, "*", "1001", 10211, 10211},
     {"version 2, short carcass label", Leitor::Lista, 1002, A,

@@ -28,15 +28,8 @@ TEST(LeituraEstoqueLeitor, LabelsReadThroughTheReader)
                        "(921, 92, 'NUMERO_CAIXA', 1, 8), (922, 92, 'CODIGO_FABRICA', 9, 3)"),
     };
     // The quartered pieces' boxes are numbered by their whole 16-character
-    // label: a layout of that length finds them in stock.
-    const QStringList pecas{
-        semLocalizar,
-        QStringLiteral("insert into orvex_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave, descricao) "
-                       "values (91, 16, 'QUARTEIO')"),
-        QStringLiteral("insert into orvex_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_barras, "
-                       "id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos) values "
-                       "(911, 91, 'NUMERO_CAIXA', 1, 16)"),
-    };
+    // label: the demo's layout of that length finds them in stock.
+    const QStringList pecas{semLocalizar};
     struct Caso {
         const char *nome;
         Leitor leitor;

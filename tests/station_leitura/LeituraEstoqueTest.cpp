@@ -18,13 +18,14 @@ namespace {
 
 using E = TF_PesagemDesossaDetalhe;
 
-// Barcode layouts of the test's own: a 7-character code whose box number is
-// 8 digits (cut one short), and the whole 16 characters of an "R" box.
+// A barcode layout of the test's own: a 7-character code whose box number
+// is 8 digits (cut one short). The whole 16 characters of an "R" box are the
+// demo plant's own layout.
 const QString kLayouts = QStringLiteral(
     "insert into orvex_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave, descricao) values "
-    "(90, 7, 'CURTA'), (91, 16, 'QUARTEIO');"
+    "(90, 7, 'CURTA');"
     "insert into orvex_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_barras, id_parametro_codigo_barras, "
-    "coluna_relacionada, posicao, qtd_digitos) values (901, 90, 'NUMERO_CAIXA', 1, 8), (911, 91, 'NUMERO_CAIXA', 1, 16)");
+    "coluna_relacionada, posicao, qtd_digitos) values (901, 90, 'NUMERO_CAIXA', 1, 8)");
 
 QString ontem()
 {

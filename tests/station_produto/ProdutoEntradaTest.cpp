@@ -235,7 +235,9 @@ TEST(ProdutoEntrada, ActiveOrderOfTheProduct)
         int controleProducao;
         bool existe;
     };
-    // Forequarter (1002): only in programme 102 of line 1, programmed, not started.
+    // Forequarter (1002): left only in programme 102 of line 1, programmed,
+    // not started (the demo's started programme 105 back to programmed).
+    s.db.exec(QStringLiteral("DELETE FROM ORVEX_PCP.HISTORICO_HORAS_TABELA_PCP WHERE ID_TABELA_PCP = 105"));
     for (const Caso &c : {Caso{"1001", 1, true}, Caso{"1002", 1, false}, Caso{"1002", 0, true}, Caso{"2002", 0, false},
                           Caso{"ABC", 0, false}}) {
         SCOPED_TRACE(c.codigo);
