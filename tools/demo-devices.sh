@@ -14,7 +14,7 @@
 # Settings: ORVEX_DEMO_STATION (workstation name), DEMO_SCALE_SCRIPT (load
 # cycle), DEMO_READER_CODES (codes sent once at start, blank-separated).
 
-DEMO_SCALE_SCRIPT="${DEMO_SCALE_SCRIPT:-empty@3,moving@1.5,stable=12.345@5,removed@1.5,empty@2,moving@1,stable=8.72@5,removed@1.5}"
+DEMO_SCALE_SCRIPT="${DEMO_SCALE_SCRIPT:-empty@4,moving@1,stable=53.3@8,removed@1,empty@3,moving@1,stable=48.9@8,removed@1}"
 
 # A positional frame template: start character, the status character and the
 # weight digits at their 1-based positions (start character included), filler

@@ -12,11 +12,12 @@ DEMO_AFTER_HOST=()
 DEMO_PIDS=()
 DEMO_SCREENSHOT="${DEMO_SCREENSHOT:-$ROOT/docs/demo-last.png}"
 # What the operator does once the entry list is up, worked by the host by
-# control name (orvex-host --drive): the first order of the default line
-# (1001) is opened at the station, the input form "Balança" chosen and the
-# weighing opened with F1; the scale simulator's load then shows live.
+# control name (orvex-host --drive): the forequarter programme (105, order
+# 1009, quartered automatically) is opened at the station, the input form
+# "Balança" chosen and the weighing opened with F1; the scale simulator's
+# stable load is then confirmed, recorded and its line label printed.
 # DEMO_DRIVE= (empty) leaves the demo on the entry list.
-DEMO_DRIVE="${DEMO_DRIVE-wait 1500; choose cxGrid1DBBandedTableView1 1001; click btnIniciar; wait 1500; choose cxRadioGroup1 Balança; wait 500; key F1; wait 1000}"
+DEMO_DRIVE="${DEMO_DRIVE-wait 1500; choose cxGrid1DBBandedTableView1 105; click btnIniciar; wait 1500; choose cxRadioGroup1 Balança; wait 500; key F1; wait 6000}"
 if [ -n "$DEMO_DRIVE" ]; then
     DEMO_QUIT_AFTER_MS="${DEMO_QUIT_AFTER_MS:-16000}"
 else

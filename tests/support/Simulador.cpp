@@ -2,6 +2,9 @@
 
 #include <QDeadlineTimer>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 QString caminhoSimulador(const char *nome)
 {
     return QStringLiteral(ORVEX_BINARY_DIR "/bin/") + QLatin1String(nome);
@@ -11,6 +14,8 @@ Simulador::Simulador(const QString &programa, const QStringList &argumentos)
 {
     m_processo.setProgram(programa);
     m_processo.setArguments(argumentos);
+    // A test or worker killed outright leaves no simulator frames behind.
+    m_processo.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_processo.start();
     if (!m_processo.waitForStarted(5000))
         return;
