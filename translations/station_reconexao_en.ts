@@ -23,8 +23,8 @@
         <translation>The connection to the database was lost (%1).</translation>
     </message>
     <message>
-        <source>A transação não foi confirmada.</source>
-        <translation>The transaction was not committed.</translation>
+        <source>A conexão com o banco de dados foi perdida e a transação em curso foi desfeita pelo servidor.</source>
+        <translation>The connection to the database was lost and the transaction in progress was undone by the server.</translation>
     </message>
     <message>
         <source>Não foi possível conectar novamente ao banco de dados (%1).</source>

@@ -23,8 +23,8 @@
         <translation>Se perdió la conexión con la base de datos (%1).</translation>
     </message>
     <message>
-        <source>A transação não foi confirmada.</source>
-        <translation>La transacción no fue confirmada.</translation>
+        <source>A conexão com o banco de dados foi perdida e a transação em curso foi desfeita pelo servidor.</source>
+        <translation>Se perdió la conexión con la base de datos y la transacción en curso fue deshecha por el servidor.</translation>
     </message>
     <message>
         <source>Não foi possível conectar novamente ao banco de dados (%1).</source>

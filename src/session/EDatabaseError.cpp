@@ -42,6 +42,9 @@ EDatabaseError::EDatabaseError(const QString &message, const QString &sqlState,
 void EDatabaseError::markConnectionLost(const QString &message)
 {
     m_connectionLost = true;
+    // The whole report keeps what the driver said, after the readable text.
+    if (!m_serverText.startsWith(message))
+        m_serverText = message + QLatin1Char('\n') + m_serverText;
     m_message = message;
     m_utf8 = message.toStdString();
 }

@@ -34,8 +34,8 @@ public:
     // (class 08, 57P01..57P03) or set by the layer, which knows the
     // connection.
     bool connectionLost() const { return m_connectionLost; }
-    // Marks the error as a lost connection and gives it a readable text;
-    // SQLSTATE and the server's report stay.
+    // Marks the error as a lost connection and gives it a readable text,
+    // which also heads the server's report; the SQLSTATE stays.
     void markConnectionLost(const QString &message);
 
 private:

@@ -105,6 +105,14 @@ QString tr(const char *text)
     return QCoreApplication::translate("TDatabase", text);
 }
 
+EDatabaseError transacaoPerdidaErro()
+{
+    EDatabaseError e(tr("A conexão com o banco de dados foi perdida e a transação em curso foi desfeita pelo servidor."),
+                     QStringLiteral("08003"));
+    e.markConnectionLost(e.message());
+    return e;
+}
+
 } // namespace
 
 TDatabase::TDatabase(const QString &databaseName) : m_name(databaseName) {}
@@ -146,6 +154,12 @@ bool isPostgresDriver(const QSqlDriver *driver)
 
 bool TDatabase::InTransaction() const
 {
+    // A transaction lost with its connection stays "running" until it is
+    // rolled back, so the caller's error path takes note of it.
+    if (ConnectionLost())
+        perderTransacao(m_name);
+    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+        return true;
     if (!Connected())
         return false;
     const QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -164,8 +178,9 @@ bool TDatabase::InTransaction() const
 
 void TDatabase::StartTransaction()
 {
-    EnsureConnected();
+    // New work: a transaction lost before is left behind.
     sessoes().transacaoPerdida.remove(chave(m_name));
+    EnsureConnected();
     QSqlDatabase db = connection();
     if (InTransaction())
         throw EDatabaseError(QStringLiteral("A transaction is already active on '%1'").arg(m_name));
@@ -180,11 +195,8 @@ void TDatabase::Commit()
     // committed: that is an error, never a quiet success.
     if (ConnectionLost())
         perderTransacao(m_name);
-    if (sessoes().transacaoPerdida.value(chave(m_name), false)) {
-        EDatabaseError e(tr("A transação não foi confirmada."), QStringLiteral("08003"));
-        e.markConnectionLost(tr("A conexão com o banco de dados foi perdida (%1).").arg(e.message()));
-        throw e;
-    }
+    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+        throw transacaoPerdidaErro();
     QSqlDatabase db = connection();
     if (!InTransaction())
         return;
@@ -237,8 +249,15 @@ bool TDatabase::ConnectionLost() const
 
 void TDatabase::EnsureConnected()
 {
-    if (ConnectionLost())
-        Reconnect();
+    if (!ConnectionLost())
+        return;
+    // The rest of a transaction never runs on a new session, where each
+    // statement would commit by itself: until the caller rolls back, every
+    // statement fails.
+    perderTransacao(m_name);
+    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+        throw transacaoPerdidaErro();
+    Reconnect();
 }
 
 quint64 TDatabase::Generation() const

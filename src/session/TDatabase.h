@@ -38,7 +38,9 @@ public:
     void Rollback();
     // Read from the server connection itself (libpq's transaction status on
     // PostgreSQL); other drivers fall back to what was started through here.
-    // On a lost connection there is no transaction left: false.
+    // A transaction begun here and lost with its connection counts as
+    // running until Rollback (which is then quiet): Commit raises, and so
+    // does every statement, instead of going on outside any transaction.
     bool InTransaction() const;
 
     // The server connection behind the alias was lost (server restart,
@@ -47,7 +49,8 @@ public:
     // Opens the connection again when it was lost; nothing otherwise. Every
     // statement of the dataset layer calls it first, so the statement after
     // a lost connection runs on a new session. Raises EDatabaseError when
-    // the server cannot be reached (the next statement tries again).
+    // the server cannot be reached (the next statement tries again) or while
+    // a lost transaction is not rolled back yet.
     void EnsureConnected();
     // Opens the connection object behind the alias again (the host's own
     // object: the module keeps no credentials) and redoes the session's

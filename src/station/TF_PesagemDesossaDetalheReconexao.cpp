@@ -63,7 +63,10 @@ TF_PesagemDesossaDetalhe::ResultadoRegistro TF_PesagemDesossaDetalhe::informarQu
         // No id taken yet: nothing of this weighing was written.
         veredito = msgProcessoCancelado();
     } else {
-        situacao = situacaoPesagem(idPesagem);
+        // A transaction still to be rolled back (a reading's) went with the
+        // connection, and the weighing in it.
+        const TDatabase banco;
+        situacao = banco.ConnectionLost() && banco.InTransaction() ? 0 : situacaoPesagem(idPesagem);
         veredito = situacao == 1   ? msgPesagemGravadaAposQueda(id)
                    : situacao == 0 ? msgPesagemCanceladaAposQueda(id)
                                    : msgPesagemIncertaAposQueda(id);

@@ -92,11 +92,14 @@ TEST_F(SessaoHospede, ALossMidTransactionIsReportedAndNothingOfItIsRedone)
         inserir(bloco, 3, 30);
         encerrarSessao(pid());
         falhaPorQueda(comando);
-        // The caller's error path: the commit refuses, the rollback is quiet.
-        if (banco.InTransaction())
-            ADD_FAILURE() << "a transaction survived its session";
+        // Until the caller's error path rolls back, the lost transaction
+        // counts as running: statements and the commit refuse, nothing runs
+        // outside a transaction on a new session.
+        EXPECT_TRUE(banco.InTransaction());
+        falhaPorQueda([&] { inserir(insere, 4, 40); });
         EXPECT_THROW(banco.Commit(), EDatabaseError);
         EXPECT_NO_THROW(banco.Rollback());
+        EXPECT_FALSE(banco.InTransaction());
         EXPECT_EQ(caixas(), 0) << "nothing of the half-done transaction was written again";
     }
 

@@ -7,7 +7,6 @@
 #include "session/EDatabaseError.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -17,20 +16,21 @@ const char *kPerdida = "A conexão com o banco de dados foi perdida";
 
 TEST_F(EstacaoReconexao, SessionEndedWhileIdleErrorShownThenTheNextConfirmationRecords)
 {
+    const int inicio = pesagens();
     confirmar();
-    ASSERT_EQ(pesagens(), 1) << mensagens().toStdString();
+    ASSERT_EQ(pesagens(), inicio + 1) << mensagens().toStdString();
     const int antes = pid();
     s.seam.messages.clear();
 
     encerrarSessao(antes);
     confirmar();
-    EXPECT_EQ(pesagens(), 1);
+    EXPECT_EQ(pesagens(), inicio + 1);
     ASSERT_FALSE(s.seam.messages.isEmpty()) << "the operator is told";
     EXPECT_TRUE(mensagens().contains(QString::fromUtf8(kPerdida))) << mensagens().toStdString();
 
     s.seam.messages.clear();
     confirmar();
-    EXPECT_EQ(pesagens(), 2) << mensagens().toStdString();
+    EXPECT_EQ(pesagens(), inicio + 2) << mensagens().toStdString();
     EXPECT_TRUE(s.seam.messages.isEmpty()) << mensagens().toStdString();
     EXPECT_NE(pid(), antes);
     // Numbers go on from the recorded ones.
@@ -41,17 +41,22 @@ TEST_F(EstacaoReconexao, SessionEndedWhileIdleErrorShownThenTheNextConfirmationR
 }
 
 // Statements of a three-piece register, from the order's lock to the commit.
-QStringList statementsOfTheRegister(EstacaoReconexao &t, std::function<void()> confirma)
+QStringList statementsOfTheRegister(std::function<void()> confirma)
 {
     QStringList textos;
     {
         orvex::StatementObserver::Scope ver([&](const orvex::StatementEvent &ev) { textos << ev.text; });
         confirma();
     }
-    const int trava = int(textos.indexOf(QRegularExpression(QStringLiteral("(?i)for update"))));
+    int trava = -1;
+    for (int i = 0; i < textos.size() && trava < 0; ++i)
+        if (textos[i].contains(QStringLiteral("for update"), Qt::CaseInsensitive))
+            trava = i;
     const int commit = int(textos.lastIndexOf(QStringLiteral("COMMIT")));
-    if (trava < 0 || commit < trava)
+    if (trava < 0 || commit < trava) {
+        ADD_FAILURE() << textos.join(QLatin1Char('\n')).toStdString();
         return {};
+    }
     return textos.mid(trava, commit - trava + 1);
 }
 
@@ -59,11 +64,12 @@ TEST_F(EstacaoReconexao, SessionEndedDuringTheRegisterLeavesNoPartOfTheWeighing)
 {
     // A first confirmation looks up what the station looks up once; the
     // second one is every later one.
+    const int inicio = pesagens();
     confirmar(3);
-    const QStringList registro = statementsOfTheRegister(*this, [this] { confirmar(3); });
+    const QStringList registro = statementsOfTheRegister([this] { confirmar(3); });
     ASSERT_GE(registro.size(), 4) << "no register seen: " << mensagens().toStdString();
     const int gravadas = pesagens();
-    ASSERT_EQ(gravadas, 6);
+    ASSERT_EQ(gravadas, inicio + 6);
 
     // Ended after the lock, half-way through the pieces, near the commit.
     const int pontos[] = {0, int(registro.size()) / 2, int(registro.size()) - 2};
