@@ -79,6 +79,7 @@ TEST_F(EstacaoReconexao, SessionEndedDuringTheRegisterLeavesNoPartOfTheWeighing)
         double reservado = 0;
         int vistos = -1;
         s.seam.messages.clear();
+        e->Label28->hide();   // shown by the weighing before
         {
             orvex::StatementObserver::Scope cortar([&](const orvex::StatementEvent &ev) {
                 if (vistos < 0 && !ev.text.contains(QStringLiteral("for update"), Qt::CaseInsensitive))
