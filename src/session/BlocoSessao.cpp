@@ -39,9 +39,12 @@ QHash<QString, QSet<QString>> &funcoesFeitas()
     return feitas;
 }
 
+// A session opened again after a lost connection has none of the old one's
+// functions: the generation is part of the key.
 QString chaveConexao(const QSqlDatabase &db)
 {
-    return db.connectionName() + QLatin1Char('@') + QString::number(quintptr(db.driver()), 16);
+    return db.connectionName() + QLatin1Char('@') + QString::number(quintptr(db.driver()), 16)
+           + QLatin1Char('#') + QString::number(TDatabase(db.connectionName()).Generation());
 }
 
 bool conhecida(const QString &conexao, const QString &funcao)
@@ -103,12 +106,14 @@ void BlocoSessao::preparar(const QString &databaseName, TParams &params)
         if (!tipo.isEmpty())
             tipos.insert(nome.toUpper(), tipo);
     }
-    if (!m_funcao.name.isEmpty() && m_driver == db.driver() && assinatura == m_assinatura)
+    const quint64 geracao = TDatabase(databaseName).Generation();
+    if (!m_funcao.name.isEmpty() && m_driver == db.driver() && m_geracao == geracao && assinatura == m_assinatura)
         return;
     m_chamada.reset();
     m_funcao = DialectBridge::toFunction(m_sql, tipos);
     m_assinatura = assinatura;
     m_driver = db.driver();
+    m_geracao = geracao;
 }
 
 void BlocoSessao::executar(const QString &databaseName, TParams &params, QStringList &sent, const QString &dataset)
@@ -123,12 +128,12 @@ void BlocoSessao::executar(const QString &databaseName, TParams &params, QString
     QSqlQuery controle(db);
     auto executa = [&](const QString &texto) {
         if (!controle.exec(texto))
-            throw EDatabaseError::fromSqlError(controle.lastError());
+            throw database.failure(controle.lastError());
     };
     auto criar = [&] {
         QSqlQuery q(db);
         if (!enviar(q, m_funcao.create, false, sent, dataset))
-            throw EDatabaseError::fromSqlError(q.lastError());
+            throw database.failure(q.lastError());
     };
     auto chamar = [&] {
         for (int i = 0; i < m_funcao.arguments.size(); ++i) {
@@ -142,7 +147,7 @@ void BlocoSessao::executar(const QString &databaseName, TParams &params, QString
             m_chamada->bindValue(i, v);
         }
         if (!enviar(*m_chamada, m_funcao.call, true, sent, dataset))
-            throw EDatabaseError::fromSqlError(m_chamada->lastError());
+            throw database.failure(m_chamada->lastError());
         // The returned row fills the parameters the block writes.
         if (!m_funcao.outputs.isEmpty()) {
             const bool linha = m_chamada->next();
@@ -163,7 +168,7 @@ void BlocoSessao::executar(const QString &databaseName, TParams &params, QString
         if (!m_chamada->prepare(m_funcao.call)) {
             const QSqlError erro = m_chamada->lastError();
             m_chamada.reset();
-            throw EDatabaseError::fromSqlError(erro);
+            throw database.failure(erro);
         }
     };
     bool feita = conhecida(conexao, m_funcao.name);
@@ -185,6 +190,9 @@ void BlocoSessao::executar(const QString &databaseName, TParams &params, QString
             // session that was opened again (which has none of the prepared
             // statements either).
             const bool semPreparada = e.sqlState() == QLatin1String("26000");
+            // A lost connection took the transaction: nothing is tried again.
+            if (e.connectionLost())
+                throw;
             if (!semPreparada && (!feita || !funcaoAusente(e, m_funcao)))
                 throw;
             if (semPreparada)
@@ -196,7 +204,7 @@ void BlocoSessao::executar(const QString &databaseName, TParams &params, QString
             tentar();
         }
     } catch (...) {
-        if (transacao) {
+        if (transacao && !database.ConnectionLost()) {
             QSqlQuery desfaz(db);
             desfaz.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
             desfaz.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);

@@ -44,6 +44,7 @@ private:
     QStringList m_nomes;                // parameters in order of first use
     QString m_assinatura;               // argument types of the prepared call
     const QSqlDriver *m_driver = nullptr;
+    quint64 m_geracao = 0;              // of the session the call was prepared on
     BridgedFunction m_funcao;
     std::unique_ptr<QSqlQuery> m_chamada;
 };

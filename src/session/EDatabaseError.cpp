@@ -35,6 +35,18 @@ EDatabaseError::EDatabaseError(const QString &message, const QString &sqlState,
       m_serverText(serverText.isEmpty() ? message : serverText),
       m_utf8(message.toStdString())
 {
+    m_connectionLost = sqlState.startsWith(QLatin1String("08")) || sqlState == QLatin1String("57P01")
+                       || sqlState == QLatin1String("57P02") || sqlState == QLatin1String("57P03");
+}
+
+void EDatabaseError::markConnectionLost(const QString &message)
+{
+    m_connectionLost = true;
+    // The whole report keeps what the driver said, after the readable text.
+    if (!m_serverText.startsWith(message))
+        m_serverText = message + QLatin1Char('\n') + m_serverText;
+    m_message = message;
+    m_utf8 = message.toStdString();
 }
 
 EDatabaseError EDatabaseError::fromSqlError(const QSqlError &error)

@@ -28,9 +28,20 @@ public:
     // Everything the server said: message, detail, hint, context lines.
     const QString &serverText() const { return m_serverText; }
 
+    // The statement failed because the session's server connection went
+    // away (server restarted, session ended by the administrator): nothing
+    // of an open transaction remains on the server. Read from the SQLSTATE
+    // (class 08, 57P01..57P03) or set by the layer, which knows the
+    // connection.
+    bool connectionLost() const { return m_connectionLost; }
+    // Marks the error as a lost connection and gives it a readable text,
+    // which also heads the server's report; the SQLSTATE stays.
+    void markConnectionLost(const QString &message);
+
 private:
     QString m_message;
     QString m_sqlState;
     QString m_serverText;
     std::string m_utf8;
+    bool m_connectionLost = false;
 };

@@ -1,6 +1,12 @@
 #include "TDatabase.h"
 
 #include "EDatabaseError.h"
+#include "StatementObserver.h"
+#include "TQuery.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include <QHash>
 #include <QLibrary>
@@ -11,26 +17,51 @@
 
 namespace {
 
-// libpq's PQtransactionStatus, taken from the library the QPSQL driver
-// already loaded: 0 idle, 1 active, 2 in a transaction, 3 in a failed one.
+// A function of libpq, taken from the library the QPSQL driver already
+// loaded.
+QFunctionPointer libpq(const char *symbol)
+{
+    for (const char *name : {"pq", "libpq"}) {
+        QLibrary lib(QString::fromLatin1(name), 5);
+        if (!lib.load()) {
+            lib.setFileNameAndVersion(QString::fromLatin1(name), QString());
+            if (!lib.load())
+                continue;
+        }
+        if (QFunctionPointer f = lib.resolve(symbol))
+            return f;
+    }
+    return nullptr;
+}
+
+// PQtransactionStatus: 0 idle, 1 active, 2 in a transaction, 3 in a failed
+// one, 4 unknown (the connection is bad).
 using PQtransactionStatusFn = int (*)(const void *);
+// PQstatus: 0 ok, 1 bad.
+using PQstatusFn = int (*)(const void *);
 
 PQtransactionStatusFn pqTransactionStatus()
 {
-    static PQtransactionStatusFn fn = [] {
-        for (const char *name : {"pq", "libpq"}) {
-            QLibrary lib(QString::fromLatin1(name), 5);
-            if (!lib.load()) {
-                lib.setFileNameAndVersion(QString::fromLatin1(name), QString());
-                if (!lib.load())
-                    continue;
-            }
-            if (auto f = reinterpret_cast<PQtransactionStatusFn>(lib.resolve("PQtransactionStatus")))
-                return f;
-        }
-        return PQtransactionStatusFn(nullptr);
-    }();
+    static PQtransactionStatusFn fn = reinterpret_cast<PQtransactionStatusFn>(libpq("PQtransactionStatus"));
     return fn;
+}
+
+PQstatusFn pqStatus()
+{
+    static PQstatusFn fn = reinterpret_cast<PQstatusFn>(libpq("PQstatus"));
+    return fn;
+}
+
+// libpq's connection behind a connection of the PostgreSQL driver; also
+// when it went bad (the driver then no longer calls itself open).
+const void *pgConnection(const QSqlDatabase &db)
+{
+    if (!db.isValid() || !isPostgresDriver(db.driver()))
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid())
+        return nullptr;
+    return *static_cast<void *const *>(handle.constData());
 }
 
 // Transactions started through this layer, for drivers whose server state
@@ -39,6 +70,47 @@ QHash<QString, bool> &localFlags()
 {
     static QHash<QString, bool> flags;
     return flags;
+}
+
+// Per alias (in lower case): sessions opened again, sessions known lost,
+// who opens them again.
+struct Sessoes {
+    QHash<QString, quint64> geracao;
+    QHash<QString, bool> perdida;
+    // A transaction begun through this layer went with its connection: each
+    // Commit says so until the next Rollback or StartTransaction.
+    QHash<QString, bool> transacaoPerdida;
+    QHash<QString, TDatabase::Reconnector> reconectar;
+};
+Sessoes &sessoes()
+{
+    static Sessoes s;
+    return s;
+}
+
+QString chave(const QString &name) { return name.toLower(); }
+
+// The connection behind `name` is gone: a transaction begun here is lost.
+void perderTransacao(const QString &name)
+{
+    if (localFlags().take(name))
+        sessoes().transacaoPerdida[chave(name)] = true;
+}
+
+// The connection attempt of a re-open never waits longer than this.
+constexpr int kEsperaConexaoS = 10;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TDatabase", text);
+}
+
+EDatabaseError transacaoPerdidaErro()
+{
+    EDatabaseError e(tr("A conexão com o banco de dados foi perdida e a transação em curso foi desfeita pelo servidor."),
+                     QStringLiteral("08003"));
+    e.markConnectionLost(e.message());
+    return e;
 }
 
 } // namespace
@@ -82,50 +154,182 @@ bool isPostgresDriver(const QSqlDriver *driver)
 
 bool TDatabase::InTransaction() const
 {
+    // A transaction lost with its connection stays "running" until it is
+    // rolled back, so the caller's error path takes note of it.
+    if (ConnectionLost())
+        perderTransacao(m_name);
+    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+        return true;
     if (!Connected())
         return false;
     const QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (isPostgresDriver(db.driver())) {
-        const QVariant handle = db.driver()->handle();
-        if (auto status = pqTransactionStatus(); status && handle.isValid()) {
-            const void *conn = *static_cast<void *const *>(handle.constData());
-            // ACTIVE (1): rows of a query are still being read, and the
-            // session says nothing of its transaction meanwhile.
-            if (conn && status(conn) != 1) {
-                const int s = status(conn);
-                return s == 2 || s == 3;
-            }
-        }
+    if (const void *conn = pgConnection(db); conn && pqTransactionStatus()) {
+        const int s = pqTransactionStatus()(conn);
+        // UNKNOWN (4): the connection is bad; its transaction went with it.
+        if (s == 4)
+            return false;
+        // ACTIVE (1): rows of a query are still being read, and the
+        // session says nothing of its transaction meanwhile.
+        if (s != 1)
+            return s == 2 || s == 3;
     }
     return localFlags().value(m_name, false);
 }
 
 void TDatabase::StartTransaction()
 {
+    // New work: a transaction lost before is left behind.
+    sessoes().transacaoPerdida.remove(chave(m_name));
+    EnsureConnected();
     QSqlDatabase db = connection();
     if (InTransaction())
         throw EDatabaseError(QStringLiteral("A transaction is already active on '%1'").arg(m_name));
     if (!db.transaction())
-        throw EDatabaseError::fromSqlError(db.lastError());
+        throw failure(db.lastError());
     localFlags()[m_name] = true;
 }
 
 void TDatabase::Commit()
 {
+    // A transaction begun here and lost with its connection was not
+    // committed: that is an error, never a quiet success.
+    if (ConnectionLost())
+        perderTransacao(m_name);
+    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+        throw transacaoPerdidaErro();
     QSqlDatabase db = connection();
     if (!InTransaction())
         return;
+    const orvex::StatementObserver::Callback &observer = orvex::StatementObserver::current();
+    QElapsedTimer clock;
+    if (observer)
+        clock.start();
+    const bool ok = db.commit();
+    const QSqlError error = db.lastError();
+    if (!ok) {
+        // Lost with its connection, the transaction stays one to report.
+        const EDatabaseError e = failure(error);
+        localFlags().remove(m_name);
+        if (observer)
+            observer(orvex::StatementEvent{QString(), QStringLiteral("COMMIT"), clock.nsecsElapsed(), ok});
+        throw e;
+    }
     localFlags()[m_name] = false;
-    if (!db.commit())
-        throw EDatabaseError::fromSqlError(db.lastError());
+    if (observer)
+        observer(orvex::StatementEvent{QString(), QStringLiteral("COMMIT"), clock.nsecsElapsed(), ok});
 }
 
 void TDatabase::Rollback()
 {
+    // The server rolled back what a lost connection left open.
+    sessoes().transacaoPerdida.remove(chave(m_name));
+    if (ConnectionLost()) {
+        localFlags().remove(m_name);
+        return;
+    }
     QSqlDatabase db = connection();
     if (!InTransaction())
         return;
     localFlags()[m_name] = false;
     if (!db.rollback())
-        throw EDatabaseError::fromSqlError(db.lastError());
+        throw failure(db.lastError());
+}
+
+// ---------------------------------------------------------------- lost sessions
+
+bool TDatabase::ConnectionLost() const
+{
+    if (sessoes().perdida.value(chave(m_name), false))
+        return true;
+    if (!QSqlDatabase::contains(m_name))
+        return false;
+    const void *conn = pgConnection(QSqlDatabase::database(m_name, false));
+    return conn && pqStatus() && pqStatus()(conn) != 0;
+}
+
+void TDatabase::EnsureConnected()
+{
+    if (!ConnectionLost())
+        return;
+    // The rest of a transaction never runs on a new session, where each
+    // statement would commit by itself: until the caller rolls back, every
+    // statement fails.
+    perderTransacao(m_name);
+    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+        throw transacaoPerdidaErro();
+    Reconnect();
+}
+
+quint64 TDatabase::Generation() const
+{
+    return sessoes().geracao.value(chave(m_name), 0);
+}
+
+EDatabaseError TDatabase::failure(const QSqlError &error) const
+{
+    EDatabaseError e = EDatabaseError::fromSqlError(error);
+    bool perdida = e.connectionLost();
+    if (!perdida && QSqlDatabase::contains(m_name)) {
+        const void *conn = pgConnection(QSqlDatabase::database(m_name, false));
+        perdida = conn && pqStatus() && pqStatus()(conn) != 0;
+    }
+    if (perdida) {
+        sessoes().perdida[chave(m_name)] = true;
+        perderTransacao(m_name);
+        e.markConnectionLost(tr("A conexão com o banco de dados foi perdida (%1).").arg(e.message()));
+    }
+    return e;
+}
+
+void TDatabase::setReconnector(const QString &databaseName, Reconnector reconnector)
+{
+    if (reconnector)
+        sessoes().reconectar[chave(databaseName)] = std::move(reconnector);
+    else
+        sessoes().reconectar.remove(chave(databaseName));
+}
+
+void TDatabase::connectionClosed(const QString &databaseName)
+{
+    sessoes().perdida[chave(databaseName)] = true;
+    perderTransacao(databaseName);
+    TQuery::ReleaseStatements(databaseName);
+}
+
+void TDatabase::connectionReopened(const QString &databaseName)
+{
+    sessoes().perdida.remove(chave(databaseName));
+    ++sessoes().geracao[chave(databaseName)];
+}
+
+bool TDatabase::reopenBounded(QSqlDatabase &db)
+{
+    const QString opcoes = db.connectOptions();
+    const bool limitar = isPostgresDriver(db.driver()) && !opcoes.contains(QLatin1String("connect_timeout"));
+    if (limitar)
+        db.setConnectOptions((opcoes.isEmpty() ? QString() : opcoes + QLatin1Char(';'))
+                             + QStringLiteral("connect_timeout=%1").arg(kEsperaConexaoS));
+    const bool ok = db.open();
+    if (limitar)
+        db.setConnectOptions(opcoes);
+    return ok;
+}
+
+void TDatabase::Reconnect()
+{
+    if (const Reconnector reconectar = sessoes().reconectar.value(chave(m_name))) {
+        reconectar();
+        return;
+    }
+    if (!QSqlDatabase::contains(m_name))
+        throw EDatabaseError(QStringLiteral("Database '%1' not found").arg(m_name));
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    db.close();
+    connectionClosed(m_name);
+    if (!reopenBounded(db)) {
+        EDatabaseError e = EDatabaseError::fromSqlError(db.lastError());
+        e.markConnectionLost(tr("Não foi possível conectar novamente ao banco de dados (%1).").arg(e.message()));
+        throw e;
+    }
+    connectionReopened(m_name);
 }

@@ -58,6 +58,7 @@ struct TQuery::Impl {
     bool postgres = false;
     bool block = false;
     const QSqlDriver *driver = nullptr;
+    quint64 generation = 0;     // of the session it was prepared on
     std::vector<Statement> statements;
     // A block with control flow on the stand-in: one call of a function.
     std::unique_ptr<orvex::BlocoSessao> bloco;
@@ -93,6 +94,14 @@ void TQuery::CloseDataSets(const QString &databaseName)
             q->UnPrepare();
         }
     }
+}
+
+void TQuery::ReleaseStatements(const QString &databaseName)
+{
+    QMutexLocker lock(&g_registryLock);
+    for (TQuery *q : std::as_const(registry()))
+        if (q->m_databaseName.compare(databaseName, Qt::CaseInsensitive) == 0)
+            q->UnPrepare();
 }
 
 TQuery::Impl &TQuery::impl()
@@ -135,12 +144,16 @@ void TQuery::UnPrepare()
 void TQuery::Prepare()
 {
     Impl &m = impl();
-    const QSqlDatabase db = Database().connection();
-    if (m.prepared && m.driver == db.driver())
+    TDatabase database = Database();
+    // After a lost connection the statement runs on a new session.
+    database.EnsureConnected();
+    const QSqlDatabase db = database.connection();
+    if (m.prepared && m.driver == db.driver() && m.generation == database.Generation())
         return;
     m.statements.clear();
     m.bloco.reset();
     m.driver = db.driver();
+    m.generation = database.Generation();
     m.postgres = isPostgresDriver(db.driver());
     QList<orvex::BridgedStatement> bridged;
     if (m.postgres && orvex::DialectBridge::hasControlFlow(SQL.Text())) {
@@ -204,8 +217,11 @@ void runStatement(Statement &s, const QSqlDatabase &db, TParams &params, bool po
             text = s.parsed.text;
         }
         s.sentText = text;
-        if (!s.parsed.occurrences.isEmpty() && !s.query->prepare(text))
-            throw EDatabaseError::fromSqlError(s.query->lastError());
+        if (!s.parsed.occurrences.isEmpty() && !s.query->prepare(text)) {
+            const QSqlError error = s.query->lastError();
+            s.query.reset();
+            throw TDatabase(db.connectionName()).failure(error);
+        }
     }
     sent << s.sentText;
     const orvex::StatementObserver::Callback &observer = orvex::StatementObserver::current();
@@ -238,7 +254,7 @@ void runStatement(Statement &s, const QSqlDatabase &db, TParams &params, bool po
     if (observer)
         observer(orvex::StatementEvent{dataset, s.sentText, clock.nsecsElapsed(), ok});
     if (!ok)
-        throw EDatabaseError::fromSqlError(s.query->lastError());
+        throw TDatabase(db.connectionName()).failure(s.query->lastError());
     if (!postgres) {
         for (int i = 0; i < s.parsed.occurrences.size(); ++i) {
             const QString &name = s.parsed.occurrences[i];
@@ -345,7 +361,7 @@ void TQuery::ExecSQL()
     QSqlQuery control(db);
     auto run = [&](const QString &sql) {
         if (!control.exec(sql))
-            throw EDatabaseError::fromSqlError(control.lastError());
+            throw Database().failure(control.lastError());
     };
     const QString savepoint = QStringLiteral("orvex_bloco");
     bool ownTransaction = false;

@@ -87,6 +87,10 @@ public:
     // Closes and unprepares every query on the alias, because the session
     // behind it is about to change or go.
     static void CloseDataSets(const QString &databaseName);
+    // Drops the server statements of every query on the alias, because the
+    // session they were prepared on is gone; rows already read stay, and
+    // each query prepares again on its next run.
+    static void ReleaseStatements(const QString &databaseName);
 
 protected:
     void checkCanModify() const override;

@@ -2,6 +2,7 @@
 
 #include "EDatabaseError.h"
 #include "SharedSessionDriver.h"
+#include "TDatabase.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -21,10 +22,12 @@ TSessionDatabase::TSessionDatabase(const QString &databaseName, QObject *parent)
     auto *driver = new SharedSessionDriver;
     m_driver = driver;
     QSqlDatabase::addDatabase(driver, m_databaseName);
+    TDatabase::setReconnector(m_databaseName, [this] { Reconnect(); });
 }
 
 TSessionDatabase::~TSessionDatabase()
 {
+    TDatabase::setReconnector(m_databaseName, {});
     detachAll();
     QSqlDatabase::removeDatabase(m_databaseName);
 }
@@ -152,5 +155,35 @@ void TSessionDatabase::detachAll()
         }
         QSqlDatabase::removeDatabase(m_ownConnection);
         m_ownConnection.clear();
+    }
+}
+
+void TSessionDatabase::Reconnect()
+{
+    const QString nome = !m_handle.isEmpty() ? m_handle : m_ownConnection;
+    if (nome.isEmpty() || !QSqlDatabase::contains(nome))
+        throw EDatabaseError(tr("A conexão %1 não está ligada a uma sessão do banco de dados.").arg(m_databaseName));
+    QSqlDatabase sessao = QSqlDatabase::database(nome, false);
+    sessao.close();
+    TDatabase::connectionClosed(m_databaseName);
+    if (!TDatabase::reopenBounded(sessao)) {
+        EDatabaseError e = EDatabaseError::fromSqlError(sessao.lastError());
+        e.markConnectionLost(tr("Não foi possível conectar novamente ao banco de dados (%1).").arg(e.message()));
+        throw e;
+    }
+    m_driver->attach(sessao.driver());
+    TDatabase::connectionReopened(m_databaseName);
+    if (!AfterConnect)
+        return;
+    try {
+        AfterConnect(*this);
+    } catch (const EDatabaseError &erro) {
+        // A session without its settings is not used: closed, it is opened
+        // again by the next statement.
+        sessao.close();
+        TDatabase::connectionClosed(m_databaseName);
+        EDatabaseError e = erro;
+        e.markConnectionLost(tr("Não foi possível conectar novamente ao banco de dados (%1).").arg(erro.message()));
+        throw e;
     }
 }

@@ -45,6 +45,13 @@ public:
     void Open();
     // Closes the open datasets on the alias, then detaches / disconnects.
     void Close();
+    // After a lost connection: closes and opens again the connection object
+    // the session runs on (the host's, with the host's own settings, or the
+    // component's own), attaches it again and runs AfterConnect, because
+    // the new server session has none of the old one's settings. Raises
+    // EDatabaseError (marked as a lost connection) when the server cannot
+    // be reached or the set-up fails; the next statement tries again.
+    void Reconnect();
 
     // Qt SQL driver used when the component connects by itself; follows the
     // driver of the last session handed over.

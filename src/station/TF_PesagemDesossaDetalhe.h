@@ -446,6 +446,24 @@ private:
 public:
 
     // ========================================================================
+    // The reconnection (TF_PesagemDesossaDetalheReconexao.cpp)
+    // ========================================================================
+    // A register that failed because the connection to the server was lost:
+    // the session is opened again (by the lookup itself) and the operator is
+    // told whether the weighing `idPesagem` reached the server before the
+    // connection went (its commit's answer lost) or was cancelled with it.
+    // Shows the error with that verdict; Gravado when the weighing is on the
+    // server, Excecao otherwise (also when the server is still out of reach).
+    ResultadoRegistro informarQuedaConexao(const QString &erro, double idPesagem);
+    // 1 recorded, 0 not, -1 unknown (the server could not be asked). A read
+    // that meets a lost connection is asked once more on the new session.
+    static int situacaoPesagem(double idPesagem);
+    static bool conexaoPerdida(std::exception_ptr erro);
+    static QString msgPesagemGravadaAposQueda(const QString &idPesagem);
+    static QString msgPesagemCanceladaAposQueda(const QString &idPesagem);
+    static QString msgPesagemIncertaAposQueda(const QString &idPesagem);
+
+    // ========================================================================
     // Scale frames (TF_PesagemDesossaDetalheQuadros.cpp)
     // ========================================================================
     void ComDataPacketBalancaPacket(QObject *Sender, const QString &Str);

@@ -109,6 +109,7 @@ TF_PesagemDesossaDetalhe::ResultadoRegistro TF_PesagemDesossaDetalhe::registrar(
     const bool leitura = lendo_gancheira || lendo_pallet;
     bool pontoSalvo = false;
     const QByteArray etiquetasAntes = ultimasEtiquetas;
+    double idRegistro = idPesagemReservado;   // told after a lost connection
     ResultadoRegistro resultado = ResultadoRegistro::Gravado;
     try {
         // 1: a hook rack or pallet being read owns the transaction; this
@@ -130,6 +131,7 @@ TF_PesagemDesossaDetalhe::ResultadoRegistro TF_PesagemDesossaDetalhe::registrar(
                                       .toDouble();
         if (idPesagemReservado <= 0)
             idPesagemReservado = ProximoSequencial(QStringLiteral("ORVEX_PEC.SQ_PESAGEM_DESOSSA"));
+        idRegistro = idPesagemReservado;
         // 4
         for (int i = 1; i <= divisao.pecas(); ++i) {
             if (!gravarPeca(i, divisao, sequencial)) {
@@ -158,6 +160,8 @@ TF_PesagemDesossaDetalhe::ResultadoRegistro TF_PesagemDesossaDetalhe::registrar(
     } catch (...) {
         // 6
         const QString texto = exceptionText(std::current_exception());
+        const bool queda = conexaoPerdida(std::current_exception());
+        const QByteArray etiquetasImpressas = ultimasEtiquetas;
         idPesagemReservado = 0;
         ultimasEtiquetas = etiquetasAntes;
         if (pontoSalvo) {
@@ -172,9 +176,15 @@ TF_PesagemDesossaDetalhe::ResultadoRegistro TF_PesagemDesossaDetalhe::registrar(
         } else if (banco.InTransaction()) {
             banco.Rollback();
         }
-        modalSeam().messageBox(this, QMessageBox::Critical, tituloErroConfirmacao(),
-                               texto + QLatin1Char('\r') + msgProcessoCancelado(), QMessageBox::Ok);
-        resultado = ResultadoRegistro::Excecao;
+        if (queda) {
+            resultado = informarQuedaConexao(texto, idRegistro);
+            if (resultado == ResultadoRegistro::Gravado)
+                ultimasEtiquetas = etiquetasImpressas;
+        } else {
+            modalSeam().messageBox(this, QMessageBox::Critical, tituloErroConfirmacao(),
+                                   texto + QLatin1Char('\r') + msgProcessoCancelado(), QMessageBox::Ok);
+            resultado = ResultadoRegistro::Excecao;
+        }
     }
     if (resultado == ResultadoRegistro::Gravado) {
         // Only a committed weighing is confirmed to the operator.
