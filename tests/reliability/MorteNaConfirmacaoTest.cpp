@@ -69,10 +69,14 @@ TEST_P(MorteNaFronteira, KilledAfterAnyStatementLeavesWholeWeighingsAndTheNextSt
     const int instrucoes = contarInstrucoes(banco, t, confirmados);
     ASSERT_GT(instrucoes, 3);
     for (int k = 1; k <= instrucoes; ++k) {
+        const qsizetype antes = banco.ids(t.ordem).size();
         Execucao morte(banco.db.name(), argumentos(t, {QStringLiteral("--kill-at"), QString::number(k)}));
         ASSERT_TRUE(morte.aguardar(kPrazo));
         EXPECT_TRUE(morte.morto()) << "statement " << k << ": " << morte.relato().toStdString();
         confirmados += morte.ids();
+        const qsizetype escritas = banco.ids(t.ordem).size() - antes;
+        ASSERT_TRUE(escritas == 0 || escritas == t.linhasPorCarga)
+            << "killed after statement " << k << ": " << escritas << " rows of a load of " << t.linhasPorCarga;
         const QStringList faltas = banco.faltas();
         ASSERT_TRUE(faltas.isEmpty()) << "killed after statement " << k << " of " << instrucoes << ":\n"
                                       << faltas.join(QLatin1Char('\n')).toStdString();
@@ -102,6 +106,7 @@ TEST(MorteAoAcaso, HundredRandomKillsLeaveWholeWeighings)
         const int i = acaso.bounded(3);
         const int em = 1 + acaso.bounded(3);
         const int k = 1 + acaso.bounded(instrucoes[i]);
+        const qsizetype antes = banco.ids(tipos[i].ordem).size();
         Execucao morte(banco.db.name(),
                        argumentos(tipos[i], {QStringLiteral("--pieces"), QStringLiteral("3"), QStringLiteral("--kill-in"),
                                              QString::number(em), QStringLiteral("--kill-at"), QString::number(k),
@@ -109,6 +114,8 @@ TEST(MorteAoAcaso, HundredRandomKillsLeaveWholeWeighings)
         ASSERT_TRUE(morte.aguardar(kPrazo));
         EXPECT_TRUE(morte.morto()) << morte.relato().toStdString();
         confirmados += morte.ids();
+        const qsizetype escritas = banco.ids(tipos[i].ordem).size() - antes;
+        EXPECT_EQ(escritas % tipos[i].linhasPorCarga, 0) << "a load written in part";
         const QStringList faltas = banco.faltas();
         ASSERT_TRUE(faltas.isEmpty()) << "seed " << semente << ", trial " << tentativa << ": " << tipos[i].nome
                                       << " killed after statement " << k << " of confirmation " << em << ":\n"
