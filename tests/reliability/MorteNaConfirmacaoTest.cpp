@@ -25,16 +25,19 @@ QStringList argumentos(const Tipo &t, const QStringList &mais = {})
            + mais;
 }
 
-// The statements of one confirmation of the kind, counted on a worker that
-// weighs one load; its ids go to `confirmados`.
-int contarInstrucoes(Banco &banco, const Tipo &t, QList<qint64> &confirmados)
+// The statements of each confirmation of the kind, counted on a worker
+// that weighs `cargas` loads (a station's first confirmation makes a few
+// lookups the later ones do not); its ids go to `confirmados`.
+QList<int> contarInstrucoes(Banco &banco, const Tipo &t, QList<qint64> &confirmados, int cargas = 1)
 {
-    Execucao contagem(banco.db.name(), argumentos(t, {QStringLiteral("--count")}));
+    Execucao contagem(banco.db.name(),
+                      argumentos(t, {QStringLiteral("--count"), QStringLiteral("--pieces"), QString::number(cargas)}));
     EXPECT_TRUE(contagem.aguardar(kPrazo));
     EXPECT_EQ(contagem.codigo(), 0) << contagem.relato().toStdString();
-    EXPECT_EQ(contagem.ids().size(), t.linhasPorCarga) << contagem.relato().toStdString();
+    EXPECT_EQ(contagem.ids().size(), cargas * t.linhasPorCarga) << contagem.relato().toStdString();
+    EXPECT_EQ(contagem.instrucoes().size(), cargas);
     confirmados += contagem.ids();
-    return contagem.instrucoes().value(0);
+    return contagem.instrucoes();
 }
 
 // A worker started after the kills weighs one load without waiting for the
@@ -66,7 +69,7 @@ TEST_P(MorteNaFronteira, KilledAfterAnyStatementLeavesWholeWeighingsAndTheNextSt
     const Tipo t = GetParam();
     Banco banco;
     QList<qint64> confirmados;
-    const int instrucoes = contarInstrucoes(banco, t, confirmados);
+    const int instrucoes = contarInstrucoes(banco, t, confirmados).value(0);
     ASSERT_GT(instrucoes, 3);
     for (int k = 1; k <= instrucoes; ++k) {
         const qsizetype antes = banco.ids(t.ordem).size();
@@ -95,9 +98,11 @@ TEST(MorteAoAcaso, HundredRandomKillsLeaveWholeWeighings)
     Banco banco;
     QList<qint64> confirmados;
     const Tipo tipos[] = {kSimples, kQuarteio, kGancheira};
-    int instrucoes[3];
-    for (int i = 0; i < 3; ++i)
-        instrucoes[i] = contarInstrucoes(banco, tipos[i], confirmados);
+    QList<int> instrucoes[3];
+    for (int i = 0; i < 3; ++i) {
+        instrucoes[i] = contarInstrucoes(banco, tipos[i], confirmados, 2);
+        ASSERT_EQ(instrucoes[i].size(), 2);
+    }
     const quint32 semente = qEnvironmentVariableIsSet("ORVEX_RELIABILITY_SEED")
                                 ? quint32(qEnvironmentVariableIntValue("ORVEX_RELIABILITY_SEED"))
                                 : QRandomGenerator::global()->generate();
@@ -105,7 +110,7 @@ TEST(MorteAoAcaso, HundredRandomKillsLeaveWholeWeighings)
     for (int tentativa = 1; tentativa <= 100; ++tentativa) {
         const int i = acaso.bounded(3);
         const int em = 1 + acaso.bounded(3);
-        const int k = 1 + acaso.bounded(instrucoes[i]);
+        const int k = 1 + acaso.bounded(instrucoes[i][em == 1 ? 0 : 1]);
         const qsizetype antes = banco.ids(tipos[i].ordem).size();
         Execucao morte(banco.db.name(),
                        argumentos(tipos[i], {QStringLiteral("--pieces"), QStringLiteral("3"), QStringLiteral("--kill-in"),

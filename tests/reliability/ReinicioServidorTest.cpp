@@ -2,9 +2,9 @@
 // weigh: a station that loses its session says so and does not crash, no
 // confirmed weighing is lost, and the next station confirms.
 //
-// Needs a cluster of its own that may be restarted, with commits waiting
-// for the disk: ./run reliability makes one and names the command that
-// restarts it in ORVEX_RELIABILITY_RESTART (the shutdown mode follows).
+// Needs a cluster of its own that may be restarted, with synchronous
+// commits: ./run reliability makes one and names the command that restarts
+// it in ORVEX_RELIABILITY_RESTART (the shutdown mode follows).
 #include "Confiabilidade.h"
 
 #include <gtest/gtest.h>

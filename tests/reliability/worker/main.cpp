@@ -17,7 +17,9 @@
 #include "session/TQuery.h"
 #include "support/Simulador.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QToolButton>
 #include <QDir>
 
 #include <cstdio>
@@ -55,6 +57,17 @@ bool escolherOrdem(TF_PesagemDesossa *lista, int linha, int ordem, QString *erro
     }
     lista->cxGrid1DBBandedTableView1->setFocusedRecNo(ordens->RecNo());
     return true;
+}
+
+// The station opened as the operator opens it, through the list's button
+// (its errors go to the module's error dialog, not to this program).
+void abrirEstacao(TF_PesagemDesossa *lista)
+{
+    auto *detalhe = lista->findChild<QAbstractButton *>(QStringLiteral("b_detalhe"));
+    if (detalhe && detalhe->isEnabled() && detalhe->isVisible())
+        detalhe->click();
+    else
+        lista->btnIniciar->click();
 }
 
 } // namespace
@@ -111,7 +124,7 @@ int main(int argc, char **argv)
     else if (!escolherOrdem(lista, opcoes.line, opcoes.order, &erro))
         trabalhador.falhar(Trabalhador::FalhaPreparo, erro);
     else
-        lista->b_detalheClick();
+        abrirEstacao(lista);
     if (lista && !trabalhador.viuEstacao()) {
         for (const auto &m : std::as_const(seam.messages))
             std::fprintf(stderr, "reliability-worker: message: %s\n", m.text.simplified().toLocal8Bit().constData());
