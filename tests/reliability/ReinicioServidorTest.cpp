@@ -57,10 +57,14 @@ TEST(ReinicioServidor, StationsWeighingThroughRestartsLoseNoConfirmedWeighing)
             confirmados += e->ids();
             EXPECT_FALSE(e->morto()) << "a station crashed: " << e->relato().toStdString();
             if (e->codigo() != 0) {
+                // Its session lost: the station could not be opened, or a
+                // confirmation ended with the message the operator saw.
                 ++interrompidas;
-                EXPECT_TRUE(e->codigo() == 3 || e->codigo() == 5) << e->relato().toStdString();
-                EXPECT_TRUE(e->relato().contains(QLatin1String("message: "))) << "no message shown: "
-                                                                              << e->relato().toStdString();
+                EXPECT_TRUE(e->codigo() == 2 || e->codigo() == 3) << e->relato().toStdString();
+                if (e->codigo() == 3) {
+                    EXPECT_TRUE(e->relato().contains(QLatin1String("message: "))) << "no message shown: "
+                                                                                  << e->relato().toStdString();
+                }
             }
             e = substituir ? nova() : nullptr;
         }

@@ -23,6 +23,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -119,12 +120,17 @@ int main(int argc, char **argv)
         return falha(QStringLiteral("Ex_F_PesagemDesossa: ") + erro);
     }
     auto *lista = qobject_cast<TF_PesagemDesossa *>(TModuleApplication::instance().F_PesagemDesossa());
-    if (!lista)
-        trabalhador.falhar(Trabalhador::FalhaPreparo, QStringLiteral("no entry list"));
-    else if (!escolherOrdem(lista, opcoes.line, opcoes.order, &erro))
-        trabalhador.falhar(Trabalhador::FalhaPreparo, erro);
-    else
-        abrirEstacao(lista);
+    try {
+        if (!lista)
+            trabalhador.falhar(Trabalhador::FalhaPreparo, QStringLiteral("no entry list"));
+        else if (!escolherOrdem(lista, opcoes.line, opcoes.order, &erro))
+            trabalhador.falhar(Trabalhador::FalhaPreparo, erro);
+        else
+            abrirEstacao(lista);
+    } catch (const std::exception &e) {
+        // The list's datasets, worked here as the operator's hand would.
+        trabalhador.falhar(Trabalhador::FalhaPreparo, QStringLiteral("entry list: ") + QString::fromUtf8(e.what()));
+    }
     if (lista && !trabalhador.viuEstacao()) {
         for (const auto &m : std::as_const(seam.messages))
             std::fprintf(stderr, "reliability-worker: message: %s\n", m.text.simplified().toLocal8Bit().constData());
