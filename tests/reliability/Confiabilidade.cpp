@@ -107,10 +107,12 @@ Banco::Total Banco::totalDaEstacao(int ordem)
     // The module's own statement on a session of the module's.
     TModuleApplication::instance().load();
     const QString conexao = QStringLiteral("reliability_totals");
-    QSqlDatabase h = db.connectAs(conexao, QStringLiteral("OPERADOR1"),
-                                  orvex::test::StandIn::password(QStringLiteral("OPERADOR1")));
-    EXPECT_TRUE(h.isOpen()) << h.lastError().text().toStdString();
-    QSqlQuery(h).exec(QStringLiteral("select orvex.set_nls_parameters()"));
+    if (!QSqlDatabase::contains(conexao)) {
+        QSqlDatabase h = db.connectAs(conexao, QStringLiteral("OPERADOR1"),
+                                      orvex::test::StandIn::password(QStringLiteral("OPERADOR1")));
+        EXPECT_TRUE(h.isOpen()) << h.lastError().text().toStdString();
+        QSqlQuery(h).exec(QStringLiteral("select orvex.set_nls_parameters()"));
+    }
     QSqlQuery dados(db.admin());
     dados.prepare(QStringLiteral("select o.id_tabela_pcp, p.codigo_produto, t.data_programacao, t.origem"
                                  "  from orvex_pcp.ordem_producao o"

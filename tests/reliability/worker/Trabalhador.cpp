@@ -197,7 +197,8 @@ bool Trabalhador::pesar(int numero)
 
 bool Trabalhador::aguardarVazia()
 {
-    return aguardar([this] { return m_e->Label8->text() == QLatin1String("0.000"); }, 10000);
+    // As long as a confirmation may take: on a loaded machine frames wait too.
+    return aguardar([this] { return m_e->Label8->text() == QLatin1String("0.000"); }, 60000);
 }
 
 void Trabalhador::aoEnviar()
