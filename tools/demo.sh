@@ -76,7 +76,7 @@ demo_run_host() {
         [ -s "$DEMO_SCREENSHOT" ] || fail "no screenshot was saved"
         demo_say "the module showed the deboning entry list (F_PesagemDesossa)"
         if grep -q '^orvex-host: drive: click btnIniciar' <<<"$drive_log"; then
-            demo_say "the host opened the weighing station (F_PesagemDesossaDetalhe) on its first order, form \"Balança\", and pressed F1:"
+            demo_say "the host opened the weighing station (F_PesagemDesossaDetalhe) on the forequarter programme (order 1009), form \"Balança\", and pressed F1:"
             demo_say "the scale simulator's load shows live in the station's gross and net weight"
         fi
         if grep -q '^orvex-host: drive: stopped' <<<"$drive_log"; then
