@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -220,7 +222,13 @@ QList<qint64> Trabalhador::gravados(const QList<qint64> &ids) const
         db.setPassword(m_opcoes.password);
     }
     QList<qint64> feitos;
-    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+    // A server restarting meanwhile is waited for (up to a minute), so a
+    // weighing it committed is not taken for one that wrote nothing.
+    QElapsedTimer prazo;
+    prazo.start();
+    for (int tentativa = 0; prazo.elapsed() < 60000; ++tentativa) {
+        if (tentativa > 0)
+            QThread::msleep(500);
         if (!db.isOpen() && !db.open(m_opcoes.user, m_opcoes.password))
             continue;
         QSqlQuery q(db);
