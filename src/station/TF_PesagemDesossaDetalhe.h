@@ -21,7 +21,9 @@
 //   TF_PesagemDesossaDetalheTaras.cpp     tares and containers
 //   TF_PesagemDesossaDetalheGancheira.cpp pieces of a hook rack being read
 //   TF_PesagemDesossaDetalheTextosPeso.cpp messages of the weight and tares
-//   TF_PesagemDesossaDetalheAcoes.cpp     reversal, return (entry points)
+//   TF_PesagemDesossaDetalhe_Estorno.cpp  reversal (last weighing, by label), the return hand-over
+//   TF_PesagemDesossaDetalhe_Pallet.cpp   pallets read: tendal, ordinary, grouped by lot
+//   TF_PesagemDesossaDetalhe_PalletRegistro.cpp tendal and grouped pallets recorded
 //   TF_PesagemDesossaDetalheImpressao.cpp the station's labels, printer port, preview
 //   TF_PesagemDesossaDetalheGRF.cpp       printer graphics of the order's layouts
 //   U_PesagemDesossaDetalheProduto.cpp    the product box, its list and search
@@ -35,6 +37,7 @@
 //   U_PesagemDesossaDetalheLeituraRastreabilidade.cpp carcass labels
 
 #include "TCF_PesagemDesossaDetalhe.h"
+#include "TEtiqueta.h"
 
 #include "devices/TParametrizacaoPeriferico.h"
 #include "labels/GeradorLayoutEtiqueta.h"
@@ -84,13 +87,6 @@ struct RegraRecusa {
 struct TMediaPlayer {
     QString FileName;
     bool Enabled = false;
-};
-
-// The station's reversal record (one weighing and its labels).
-struct TEtiqueta {
-    double idPesagemDesossa = 0;
-    double idLoteEntrada = 0;
-    QString codigoBarra;
 };
 
 class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe
@@ -389,7 +385,8 @@ public:
     // Log texts of Mensagem for the reserved id, numero_carcaca and w.
     QString textoLogRecusa() const;
     QString textoLogPeso() const;
-    // Pallet hand-overs of a confirmation (label text and weight).
+    // Pallet hand-overs of a confirmation (label text and weight;
+    // TF_PesagemDesossaDetalhe_PalletRegistro.cpp).
     void registrarPalletTendal(const QString &etiqueta, double peso);
     void registrarPalletAgrupadoPorLote(const QString &etiqueta, double peso);
     // Texts of the confirmation.
@@ -554,11 +551,17 @@ public:
     static QString msgSemTaraBalancim();
 
     // ========================================================================
-    // Reversal, printing, raw-material return (TF_PesagemDesossaDetalheAcoes.cpp)
+    // Reversal and the return hand-over (TF_PesagemDesossaDetalhe_Estorno.cpp)
     // ========================================================================
     void SpeedButton11Click();
     void btnEstornarEtiquetasClick();
     void btnRetornarMateriaPrimaClick();
+    void estornarEtiquetas(TEtiqueta &Etiqueta);
+    // -- reversal: more declarations here --
+
+    // ========================================================================
+    // Printing (TF_PesagemDesossaDetalheImpressao.cpp)
+    // ========================================================================
     void b_ImpressoraClick();
     void B_CarregarGRFClick();
     // Labels of a confirmation (called by the registration inside its
@@ -673,10 +676,14 @@ public:
     bool colocarProdutoLote(const QString &codigoProduto);
     // The floor takes a box from a pallet marked for it: the pallet goes.
     void desmontarPallet(double id_pallet);
-    // Pallets: filled by the pallet work.
-    void alimentarPalletTendal();
+
+    // ========================================================================
+    // Pallets (TF_PesagemDesossaDetalhe_Pallet.cpp, …_PalletRegistro.cpp)
+    // ========================================================================
+    bool alimentarPalletTendal();
     void lerPalletComum();
-    void alimentarPalletAgrupadoPorLote();
+    bool alimentarPalletAgrupadoPorLote();
+    // -- pallets: more declarations here --
 
     // ========================================================================
     // Stock and carcass label checks (U_PesagemDesossaDetalheLeituraEstoque.cpp,

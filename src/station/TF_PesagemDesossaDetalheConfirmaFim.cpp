@@ -188,19 +188,6 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
         combo->setEnabled(true);
 }
 
-// Pallets are not fed at this station yet: their hand-overs record nothing.
-void TF_PesagemDesossaDetalhe::registrarPalletTendal(const QString &etiqueta, double peso)
-{
-    Q_UNUSED(etiqueta);
-    Q_UNUSED(peso);
-}
-
-void TF_PesagemDesossaDetalhe::registrarPalletAgrupadoPorLote(const QString &etiqueta, double peso)
-{
-    Q_UNUSED(etiqueta);
-    Q_UNUSED(peso);
-}
-
 // ---------------------------------------------------------------- texts
 
 QString TF_PesagemDesossaDetalhe::msgOrdemConcluida()

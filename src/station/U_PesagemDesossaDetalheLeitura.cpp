@@ -112,18 +112,6 @@ void TF_PesagemDesossaDetalhe::desmontarPallet(double id_pallet)
     });
 }
 
-void TF_PesagemDesossaDetalhe::alimentarPalletTendal()
-{
-}
-
-void TF_PesagemDesossaDetalhe::lerPalletComum()
-{
-}
-
-void TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
-{
-}
-
 void TF_PesagemDesossaDetalhe::abrirLoteEntrada(const QString &numeroCaixa)
 {
     Q_LoteEntrada.Close();
