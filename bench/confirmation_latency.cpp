@@ -20,6 +20,7 @@
 // many times each was sent and the time they took together.
 
 #include "support/Simulador.h"
+#include "support/PortaPty.h"
 #include "support/StationFixture.h"
 
 #include "framework/TRadioGroup.h"
@@ -47,9 +48,6 @@
 #include <cstdio>
 #include <optional>
 
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -57,45 +55,15 @@ constexpr double kAlvo = 0.050;
 constexpr double kCicloLinha = 4.5;
 
 // The workstation's scale on a pseudo-terminal whose master the benchmark writes.
-class Balanca {
+class Balanca : public BalancaPty {
 public:
-    Balanca()
-    {
-        char nome[256] = {};
-        if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) != 0)
-            return;
-        termios t{};
-        ::tcgetattr(m_slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_slave, TCSANOW, &t);
-        if (qEnvironmentVariableIsSet("ORVEX_PORT_COM1"))
-            m_anterior = qgetenv("ORVEX_PORT_COM1");
-        qputenv("ORVEX_PORT_COM1", nome);
-    }
-    ~Balanca()
-    {
-        if (m_anterior)
-            qputenv("ORVEX_PORT_COM1", *m_anterior);
-        else
-            qunsetenv("ORVEX_PORT_COM1");
-        if (m_slave >= 0)
-            ::close(m_slave);
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    bool aberta() const { return m_master >= 0; }
+    Balanca() : BalancaPty(QStringLiteral("COM1")) {}
     // A TOLEDO frame of the demo workstation, stable.
     void quadro(int gramas)
     {
-        const QByteArray q = "\x02" "000" + QByteArray::number(gramas).rightJustified(6, '0') + "000000\r";
-        if (::write(m_master, q.constData(), size_t(q.size())) != q.size())
+        if (!enviar("\x02" "000" + QByteArray::number(gramas).rightJustified(6, '0') + "000000\r"))
             qFatal("scale write");
     }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    std::optional<QByteArray> m_anterior;
 };
 
 void processar(int ms)

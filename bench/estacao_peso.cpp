@@ -6,6 +6,7 @@
 //   rss_MB        resident memory of the process with the station open
 //                 (Qt, the module, one connection)
 
+#include "support/PortaPty.h"
 #include "support/StationFixture.h"
 
 #include "framework/TRadioGroup.h"
@@ -23,9 +24,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -88,33 +86,21 @@ void medir(benchmark::State &state, TF_PesagemDesossaDetalhe *e, Escrever escrev
 
 void BM_QuadroSerialAteLabel8(benchmark::State &state)
 {
-    int master = -1;
-    int slave = -1;
-    char nome[256] = {};
-    if (::openpty(&master, &slave, nome, nullptr, nullptr) != 0) {
+    BalancaPty balanca(QStringLiteral("COM1"));
+    if (!balanca.aberta()) {
         state.SkipWithError("openpty");
         return;
     }
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-    qputenv("ORVEX_PORT_COM1", nome);
-    {
-        StationFixture s;
-        abrirEstacao(s);
-        if (!pesagemAberta(s)) {
-            state.SkipWithError("station");
-        } else {
-            medir(state, s.estacao.get(), [master](const QByteArray &q) {
-                if (::write(master, q.constData(), size_t(q.size())) != q.size())
-                    qFatal("write");
-            });
-        }
+    StationFixture s;
+    abrirEstacao(s);
+    if (!pesagemAberta(s)) {
+        state.SkipWithError("station");
+        return;
     }
-    qunsetenv("ORVEX_PORT_COM1");
-    ::close(slave);
-    ::close(master);
+    medir(state, s.estacao.get(), [&balanca](const QByteArray &q) {
+        if (!balanca.enviar(q))
+            qFatal("write");
+    });
 }
 BENCHMARK(BM_QuadroSerialAteLabel8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

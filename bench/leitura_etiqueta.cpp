@@ -15,7 +15,7 @@
 //
 // ORVEX_BENCH_LENTOS=MS names on stderr every statement slower than MS.
 
-#include "support/BalancaMuda.h"
+#include "support/PortaPty.h"
 #include "support/StationFixture.h"
 
 #include "framework/TRadioGroup.h"

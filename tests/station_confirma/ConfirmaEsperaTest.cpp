@@ -2,6 +2,8 @@
 // confirm button pauses after a refusal), and the order's marking.
 #include "EstacaoConfirma.h"
 
+#include "support/PortaPty.h"
+
 #include "framework/TDBLookupComboBox.h"
 #include "framework/TRadioGroup.h"
 
@@ -11,85 +13,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <optional>
-
 using namespace confirma;
 
 namespace {
-
-// A pseudo-terminal standing for the scale: the test reads what the
-// station sends it.
-class BalancaPty {
-public:
-    BalancaPty()
-    {
-        char nome[256] = {};
-        if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) != 0)
-            return;
-        termios t{};
-        ::tcgetattr(m_slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_slave, TCSANOW, &t);
-        caminho = QString::fromLocal8Bit(nome);
-    }
-    ~BalancaPty()
-    {
-        if (m_slave >= 0)
-            ::close(m_slave);
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    void enviar(const QByteArray &quadro) { EXPECT_EQ(::write(m_master, quadro.constData(), size_t(quadro.size())), quadro.size()); }
-    QByteArray recebido(int ms)
-    {
-        QByteArray dados;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            pollfd p{m_master, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
-                char buffer[64];
-                const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-                if (n > 0)
-                    dados.append(buffer, int(n));
-            }
-        }
-        return dados;
-    }
-    QString caminho;
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-};
-
-// COM1 of the workstation is the test's pseudo-terminal while it lives.
-class Com1 {
-public:
-    explicit Com1(const QString &dispositivo)
-    {
-        if (qEnvironmentVariableIsSet("ORVEX_PORT_COM1"))
-            m_anterior = qgetenv("ORVEX_PORT_COM1");
-        qputenv("ORVEX_PORT_COM1", dispositivo.toLocal8Bit());
-    }
-    ~Com1()
-    {
-        if (m_anterior)
-            qputenv("ORVEX_PORT_COM1", *m_anterior);
-        else
-            qunsetenv("ORVEX_PORT_COM1");
-    }
-
-private:
-    std::optional<QByteArray> m_anterior;
-};
 
 void esperar(int ms)
 {
@@ -102,8 +28,7 @@ void esperar(int ms)
 // The demo's scale item 1 asked with ENQ (5), in the form "Balança".
 class BalancaPedido : public ::testing::Test {
 protected:
-    BalancaPty pty;
-    Com1 com1{pty.caminho};
+    BalancaPty pty{QStringLiteral("COM1")};
     std::unique_ptr<Estacao> x;
     std::vector<const char *> preparo{
         "UPDATE ORVEX_PCP.PARAMETRO_BALANCA_ITEM SET ID_BALANCA = 2, PROTOCOLO_CAPTURA_PESO = 1,"
@@ -111,7 +36,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_FALSE(pty.caminho.isEmpty());
+        ASSERT_FALSE(pty.caminho().isEmpty());
         x = std::make_unique<Estacao>(preparo, "B");
         ASSERT_NE(x->e, nullptr);
         ASSERT_TRUE(x->e->usaProtocoloPedido());
@@ -172,7 +97,7 @@ TEST_F(BalancaPedido, anAnswerDuringThePauseIsConfirmedWhenThePauseEnds)
     ASSERT_EQ(pty.recebido(200), QByteArray("\x05"));
     EXPECT_FALSE(e->B_Confirma->isEnabled()) << "after a refusal the button pauses";
     // The scale answers 30.000 kg (TOLEDO, stable) at once.
-    pty.enviar(QByteArray("\x02" "000" "030000" "000000\r"));
+    EXPECT_TRUE(pty.enviar(QByteArray("\x02" "000" "030000" "000000\r")));
     esperar(1000);
     EXPECT_TRUE(x->s.mensagens().isEmpty()) << x->s.mensagens().join(U(" | ")).toStdString();
     esperar(2500);
@@ -200,7 +125,7 @@ TEST_F(BalancaPedidoSemEtiquetas, aRecordedWeighingPausesTheConfirmButtonThenF5A
     x->s.tecla(Qt::Key_F5);
     ASSERT_EQ(pty.recebido(200), QByteArray("\x05"));
     // 60.000 kg, within product 1001's limits.
-    pty.enviar(QByteArray("\x02" "000" "060000" "000000\r"));
+    EXPECT_TRUE(pty.enviar(QByteArray("\x02" "000" "060000" "000000\r")));
     esperar(800);
     ASSERT_EQ(x->pesagens(), x->pesagensAntes + 1) << x->s.mensagens().join(U(" | ")).toStdString();
     EXPECT_TRUE(x->s.mensagens().isEmpty()) << x->s.mensagens().join(U(" | ")).toStdString();

@@ -9,6 +9,7 @@
 // ORVEX_CAPTURA_ESTACAO names a picture file to keep the station as the
 // confirmation leaves it (the README's picture).
 #include "support/Simulador.h"
+#include "support/VariavelAmbiente.h"
 #include "support/StationFixture.h"
 
 #include "browser/TF_PesagemDesossa.h"
@@ -36,29 +37,7 @@ namespace {
 
 const QString kEtiqueta = QStringLiteral("R100000000000211");
 
-// An environment variable set while it lives.
-class Variavel {
-public:
-    Variavel(const char *nome, const QString &valor) : m_nome(nome)
-    {
-        if (qEnvironmentVariableIsSet(nome))
-            m_anterior = qgetenv(nome);
-        qputenv(nome, valor.toLocal8Bit());
-    }
-    ~Variavel()
-    {
-        if (m_anterior)
-            qputenv(m_nome.constData(), *m_anterior);
-        else
-            qunsetenv(m_nome.constData());
-    }
-    Variavel(const Variavel &) = delete;
-    Variavel &operator=(const Variavel &) = delete;
-
-private:
-    QByteArray m_nome;
-    std::optional<QByteArray> m_anterior;
-};
+using Variavel = VariavelAmbiente;
 
 template <typename F>
 bool aguardar(F condicao, int ms)

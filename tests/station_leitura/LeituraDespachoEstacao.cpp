@@ -54,22 +54,6 @@ bool aguardar(F condicao, int ms)
 
 } // namespace
 
-Variavel::Variavel(const char *nome, const QString &valor)
-    : m_nome(nome)
-{
-    if (qEnvironmentVariableIsSet(nome))
-        m_anterior = qgetenv(nome);
-    qputenv(nome, valor.toLocal8Bit());
-}
-
-Variavel::~Variavel()
-{
-    if (m_anterior)
-        qputenv(m_nome.constData(), *m_anterior);
-    else
-        qunsetenv(m_nome.constData());
-}
-
 Estacao::Estacao(Leitor leitor)
     : m_leitor(leitor)
 {

@@ -5,7 +5,7 @@
 // by reader-sim on COM2, or the keyboard reader of ESTACAO-02; the error
 // sound is a real file, so every sound is a TSoundPlayer signal.
 
-#include "support/BalancaMuda.h"
+#include "support/PortaPty.h"
 #include "support/Simulador.h"
 #include "support/StationFixture.h"
 
@@ -21,18 +21,7 @@
 
 namespace despacho {
 
-// An environment variable set while it lives.
-class Variavel {
-public:
-    Variavel(const char *nome, const QString &valor);
-    ~Variavel();
-    Variavel(const Variavel &) = delete;
-    Variavel &operator=(const Variavel &) = delete;
-
-private:
-    QByteArray m_nome;
-    std::optional<QByteArray> m_anterior;
-};
+using Variavel = VariavelAmbiente;
 
 // Serial: the demo workstation's reader on COM2. Teclado: ESTACAO-02, typed
 // into the label box. Lista: the demo workstation, the code passed as the

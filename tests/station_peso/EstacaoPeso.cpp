@@ -14,68 +14,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-PortaMapeada::PortaMapeada(const QString &nome, const QString &dispositivo)
-    : m_variavel("ORVEX_PORT_" + nome.toLatin1())
-{
-    if (qEnvironmentVariableIsSet(m_variavel.constData()))
-        m_anterior = qgetenv(m_variavel.constData());
-    qputenv(m_variavel.constData(), dispositivo.toLocal8Bit());
-}
-
-PortaMapeada::~PortaMapeada()
-{
-    if (m_anterior)
-        qputenv(m_variavel.constData(), *m_anterior);
-    else
-        qunsetenv(m_variavel.constData());
-}
-
-BalancaPty::BalancaPty()
-{
-    char nome[256] = {};
-    if (::openpty(&m_master, &m_slave, nome, nullptr, nullptr) != 0) {
-        ADD_FAILURE() << "openpty failed";
-        return;
-    }
-    termios t{};
-    ::tcgetattr(m_slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_slave, TCSANOW, &t);
-    m_caminho = QString::fromLocal8Bit(nome);
-}
-
-BalancaPty::~BalancaPty()
-{
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
-}
-
-void BalancaPty::enviar(const QByteArray &quadro)
-{
-    const ssize_t n = ::write(m_master, quadro.constData(), size_t(quadro.size()));
-    EXPECT_EQ(n, quadro.size());
-}
-
-QByteArray BalancaPty::recebido(int ms)
-{
-    QByteArray dados;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        pollfd p{m_master, POLLIN, 0};
-        if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
-            char buffer[256];
-            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-            if (n > 0)
-                dados.append(buffer, int(n));
-        }
-    }
-    return dados;
-}
-
 QByteArray quadroToledo(int gramas, bool estavel)
 {
     return "\x02" "0" + QByteArray(1, estavel ? '0' : '8') + "0"

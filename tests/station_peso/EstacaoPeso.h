@@ -5,6 +5,7 @@
 // "Balança", and helpers that play a scale on a real pseudo-terminal (the
 // test writes the frames itself) or start scale-sim for a serial port name.
 
+#include "support/PortaPty.h"
 #include "support/Simulador.h"
 #include "support/StationFixture.h"
 
@@ -18,39 +19,6 @@
 
 #include <memory>
 #include <optional>
-
-// Maps a serial port name ("COM1") to a device while it lives.
-class PortaMapeada {
-public:
-    PortaMapeada(const QString &nome, const QString &dispositivo);
-    ~PortaMapeada();
-    PortaMapeada(const PortaMapeada &) = delete;
-    PortaMapeada &operator=(const PortaMapeada &) = delete;
-
-private:
-    QByteArray m_variavel;
-    std::optional<QByteArray> m_anterior;
-};
-
-// A pseudo-terminal whose master the test holds: frames written here reach
-// the station's serial port as a scale's would.
-class BalancaPty {
-public:
-    BalancaPty();
-    ~BalancaPty();
-    BalancaPty(const BalancaPty &) = delete;
-    BalancaPty &operator=(const BalancaPty &) = delete;
-
-    const QString &caminho() const { return m_caminho; }
-    void enviar(const QByteArray &quadro);
-    // What the station wrote to the scale within `ms`.
-    QByteArray recebido(int ms);
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_caminho;
-};
 
 // A TOLEDO frame of the demo workstation (17 characters): STX, status with
 // '0' when stable ('8' while moving), six weight digits with three implied

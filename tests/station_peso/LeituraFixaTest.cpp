@@ -42,7 +42,7 @@ protected:
     {
         e->Label8->clear();
         const int antes = cliques->count();
-        balanca.enviar(quadroToledo(gramas, estavel));
+        EXPECT_TRUE(balanca.enviar(quadroToledo(gramas, estavel)));
         const QString bruto = QString::number(gramas / 1000.0, 'f', 3);
         ASSERT_TRUE(aguardar([&] { return e->Label8->text() == bruto || cliques->count() > antes; }))
             << e->Label8->text().toStdString();
@@ -131,8 +131,8 @@ TEST_F(LeituraFixa, UnderTheMinimumLoadIsRedAndAClosedWeighingIgnoresFrames)
     ASSERT_FALSE(e->Pesando);
     const QString bruto = e->Label8->text();
     const int antes = cliques->count();
-    balanca.enviar(quadroToledo(30000));
-    balanca.enviar(quadroToledo(30000));
+    EXPECT_TRUE(balanca.enviar(quadroToledo(30000)));
+    EXPECT_TRUE(balanca.enviar(quadroToledo(30000)));
     esperar(300);
     EXPECT_EQ(e->Label8->text(), bruto);
     EXPECT_EQ(cliques->count(), antes);
@@ -143,7 +143,7 @@ TEST_F(LeituraFixa, BadFramesAreIgnored)
     quadro(12340);
     for (const QByteArray &ruim : {QByteArray("\x02" "0" "0" "0" "ABCDEF000000\r"), QByteArray("\x02\r"),
                                    QByteArray("lixo sem inicio\r")}) {
-        balanca.enviar(ruim);
+        EXPECT_TRUE(balanca.enviar(ruim));
     }
     esperar(300);
     EXPECT_EQ(e->Label8->text(), QStringLiteral("12.340"));

@@ -217,13 +217,13 @@ TEST(BalancaCadencia, FasterFramesNeverMakeAnOldWeightTaken)
     ASSERT_EQ(e->parametroPeriferico.TempoEspera, 400);
     QSignalSpy cliques(e->B_Confirma, &QPushButton::clicked);
 
-    balanca.enviar(quadroToledo(5000, false));
+    EXPECT_TRUE(balanca.enviar(quadroToledo(5000, false)));
     ASSERT_TRUE(aguardar([&] { return e->Label8->text() == QStringLiteral("5.000"); }));
     QElapsedTimer relogio;
     relogio.start();
-    balanca.enviar(quadroToledo(10000));
+    EXPECT_TRUE(balanca.enviar(quadroToledo(10000)));
     esperar(20);
-    balanca.enviar(quadroToledo(12340));
+    EXPECT_TRUE(balanca.enviar(quadroToledo(12340)));
     esperar(20);
     // The newest frame waits on a timer, not on the screen's thread.
     if (relogio.elapsed() < 400) {
