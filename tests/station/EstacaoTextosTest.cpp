@@ -58,8 +58,9 @@ TEST(EstacaoTextos, EveryCaptionHasSpanishAndEnglish)
         const QMap<QString, QString> outra = textos(e);
         for (auto it = pt.cbegin(); it != pt.cend(); ++it) {
             EXPECT_FALSE(outra.value(it.key()).isEmpty()) << it.key().toStdString();
-            if (!iguais.contains(it.value()) && !(lingua == 2 && iguaisEs.contains(it.value())))
+            if (!iguais.contains(it.value()) && !(lingua == 2 && iguaisEs.contains(it.value()))) {
                 EXPECT_NE(outra.value(it.key()), it.value()) << lingua << ' ' << it.key().toStdString();
+            }
         }
     }
     EXPECT_EQ(textos(e).value(QStringLiteral("SpeedButton10")), QStringLiteral("F1-&Close"));

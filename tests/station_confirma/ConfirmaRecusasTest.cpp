@@ -127,8 +127,9 @@ TEST(ConfirmaLote, cancelarLogsTheRefusalWithTheLatestWeighingAndPlainCloseLogsN
         x.confirmar();
         EXPECT_TRUE(x.e->Cancelou);
         ASSERT_EQ(x.logs(), logsAntes + (cancela ? 1 : 0));
-        if (cancela)
+        if (cancela) {
             EXPECT_EQ(x.ultimoLog(), U(" ID_PESAGEM: 0 NÚMERO: 3 PESO: 10 |1|1001")) << "no id reserved yet";
+        }
     }
 }
 

@@ -210,10 +210,11 @@ TEST_P(VerificarRecepcaoOP, produtoRecebido)
         EXPECT_TRUE(x.e->v_erro);
     }
     // The receptions went to the key list of this session.
-    if (c.recepcao)
+    if (c.recepcao) {
         EXPECT_EQ(x.s.hostValue(QStringLiteral("select string_agg(numero::text, ',') from orvex.clausula_in where chave = 3"))
                       .toString(),
                   QStringLiteral("1"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

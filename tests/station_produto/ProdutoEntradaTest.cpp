@@ -74,10 +74,12 @@ TEST(ProdutoEntrada, ProductCheckedAgainstTheListOfItsConfiguration)
         informaProduto(e, c.codigo);
         EXPECT_EQ(mensagensComTamanho(s), c.mensagens);
         EXPECT_EQ(e->v_erro, c.erro);
-        if (c.descricao)
+        if (c.descricao) {
             EXPECT_EQ(e->Label13->text(), QString::fromUtf8(c.descricao));
-        if (c.caixa)
+        }
+        if (c.caixa) {
             EXPECT_EQ(e->Edit3->text(), QString::fromUtf8(c.caixa));
+        }
         if (!c.mensagens.isEmpty() && c.mensagens.front().startsWith(QLatin1String("O Produto"))) {
             EXPECT_TRUE(e->Nova_Pesagem);
             EXPECT_TRUE(e->Edit6->isEnabled());
