@@ -171,6 +171,9 @@ DECLARE
     v_peso       numeric;
     v_id         numeric;
 BEGIN
+    IF p_id_novo IS NULL THEN
+        PERFORM pkg_erro.raise_application_error(20167, 'Id do novo lote não informado para o agrupamento!');
+    END IF;
     FOR v_lote IN SELECT * FROM pkg_lote_entrada.lotes_agrupamento(p_lotes, p_novo_peso) LOOP
         IF v_modelo.ID_LOTE_ENTRADA IS NULL THEN
             v_modelo := v_lote;
@@ -233,6 +236,7 @@ DECLARE
     v_lote       ORVEX_PCP.LOTE_ENTRADA%ROWTYPE;
     v_item       ORVEX_VEN.ITEM_RECEPCAO_PRODUTO%ROWTYPE;
     v_modelo     ORVEX_VEN.ITEM_RECEPCAO_PRODUTO%ROWTYPE;
+    v_lote_modelo ORVEX_PCP.LOTE_ENTRADA%ROWTYPE;
     v_mov        ORVEX_VEN.CONTA_CORRENTE_PRODUTO;
     v_tipo       varchar;
     v_empresa    numeric;
@@ -247,6 +251,9 @@ DECLARE
     v_novo_lote  numeric;
     v_caixa      varchar;
 BEGIN
+    IF p_id_novo IS NULL THEN
+        PERFORM pkg_erro.raise_application_error(20322, 'Id do novo item da recepção não informado para o agrupamento!');
+    END IF;
     FOR v_lote IN SELECT * FROM pkg_lote_entrada.lotes_agrupamento(p_lotes, p_novo_peso) LOOP
         SELECT * INTO v_item FROM ORVEX_VEN.ITEM_RECEPCAO_PRODUTO
          WHERE ID_ITEM_RECEPCAO_PRODUTO = v_lote.ID_ITEM_RECEPCAO_PRODUTO
@@ -258,6 +265,7 @@ BEGIN
         END IF;
         IF v_modelo.ID_ITEM_RECEPCAO_PRODUTO IS NULL THEN
             v_modelo := v_item;
+            v_lote_modelo := v_lote;
             v_mov := pkg_lote_entrada.movimento_modelo(v_lote.ID_LOTE_ENTRADA);
         END IF;
         v_ids := v_ids || v_lote.ID_LOTE_ENTRADA;
@@ -302,9 +310,22 @@ BEGIN
         v_item.USUARIO := upper(session_user);
         INSERT INTO ORVEX_VEN.ITEM_RECEPCAO_PRODUTO VALUES (v_item.*);
 
-        SELECT L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA INTO v_novo_lote, v_caixa
-          FROM ORVEX_PCP.LOTE_ENTRADA L
-         WHERE L.ID_ITEM_RECEPCAO_PRODUTO = v_id;
+        -- The item's lot keeps the stock place, lot parameter, movement
+        -- kind and traced origin of the boxes it replaces.
+        UPDATE ORVEX_PCP.LOTE_ENTRADA L
+           SET ID_PARAMETRO_LOTE = COALESCE(v_lote_modelo.ID_PARAMETRO_LOTE, L.ID_PARAMETRO_LOTE),
+               ID_LINHA_PRODUCAO = COALESCE(v_lote_modelo.ID_LINHA_PRODUCAO, L.ID_LINHA_PRODUCAO),
+               CODIGO_ALMOXARIFADO = COALESCE(v_lote_modelo.CODIGO_ALMOXARIFADO, L.CODIGO_ALMOXARIFADO),
+               ID_ENDERECO_ALMOXARIFADO = COALESCE(v_lote_modelo.ID_ENDERECO_ALMOXARIFADO, L.ID_ENDERECO_ALMOXARIFADO),
+               TIPO_MOVIMENTO = COALESCE(v_lote_modelo.TIPO_MOVIMENTO, L.TIPO_MOVIMENTO),
+               ESPECIE_MOVIMENTO = COALESCE(v_lote_modelo.ESPECIE_MOVIMENTO, L.ESPECIE_MOVIMENTO),
+               ID_RASTREIO_ORIGEM = COALESCE(v_lote_modelo.ID_RASTREIO_ORIGEM, L.ID_RASTREIO_ORIGEM)
+         WHERE L.ID_ITEM_RECEPCAO_PRODUTO = v_id
+        RETURNING L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA INTO v_novo_lote, v_caixa;
+        IF v_novo_lote IS NULL THEN
+            PERFORM pkg_erro.raise_application_error(20323,
+                'O lote do item ' || v_id || ' da recepção não foi gerado!');
+        END IF;
         IF v_saida_auto IS NOT NULL THEN
             INSERT INTO ORVEX_PEC.PESAGEM_DESOSSA_SAIDA_AUTO
                    (ID_PESAGEM_DESOSSA_SAIDA_AUTO, ID_PESAGEM_DESOSSA, ID_LOTE_ENTRADA, DATA_CRIACAO)
