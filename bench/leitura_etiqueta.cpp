@@ -33,7 +33,6 @@
 
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 using orvex::test::StandIn;
@@ -51,27 +50,7 @@ const QString kLeitorTeclado = QStringLiteral(
     "UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L', PORTA_LEITOR = NULL WHERE ESTACAO = 'ESTACAO-DEMO'");
 const QString kVersao2 = QStringLiteral("UPDATE ORVEX.CONFIG_ORVEX SET VERSAO_CONTROLE_ESTOQUE = 2");
 
-// An environment variable set for a scope.
-class Variavel {
-public:
-    Variavel(const char *nome, const QByteArray &valor) : m_nome(nome)
-    {
-        if (qEnvironmentVariableIsSet(nome))
-            m_anterior = qgetenv(nome);
-        qputenv(nome, valor);
-    }
-    ~Variavel()
-    {
-        if (m_anterior)
-            qputenv(m_nome.constData(), *m_anterior);
-        else
-            qunsetenv(m_nome.constData());
-    }
-
-private:
-    QByteArray m_nome;
-    std::optional<QByteArray> m_anterior;
-};
+using Variavel = VariavelAmbiente;
 
 bool bancoExiste(const QString &nome)
 {
@@ -108,7 +87,7 @@ void ler(benchmark::State &state, const Leitura &l, bool historico)
             state.SkipWithError("no history database: make it with bench/gera_historico.sql");
             return;
         }
-        modelo = std::make_unique<Variavel>("ORVEX_TEMPLATE_DB", nome.toUtf8());
+        modelo = std::make_unique<Variavel>("ORVEX_TEMPLATE_DB", nome);
     }
     BalancaMuda balanca;   // the scale on a silent pseudo-terminal
     StationFixture s;
