@@ -13,13 +13,15 @@
 --   00000116       6 pieces (above the hook-rack maximum of 4)
 --   00000201..203  hook rack G1 (hindquarters; 203 expired)
 --   00000211       box of the dismantled hook rack G2
---   00000301..303  tendal pallet P1 (3 hindquarter boxes of 10 kg)
+--   00000301..303  tendal pallet P1 (3 hindquarters, 180 kg)
 --   00000311..312  ordinary pallet P2 (flank boxes)
 --   00000321..322  pallet P3 with a forequarter box outside the family
 --   00000331       pallet P4, dismantled automatically when read
 --                  (pallet P5 is already dismantled and empty)
 --   00000401..403  reception 1 chuck boxes (ACEM), label RP00000000100002004
 --   00000404       composed product (kit) received from picanha
+--   00000411..413  export reception 3 (chuck for the Chile order's item 1),
+--                  label RP00000000300002004
 --   00000501..503  contra file boxes of programme 301 on pallets P6/P7,
 --                  label OP00000030100002002
 --   R<record><side><piece>  quartered pieces of the carcass records
@@ -48,6 +50,22 @@ INSERT INTO ORVEX_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPC
     (402, 1, 13, NULL, '00000402', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2'),
     (403, 1, 13, NULL, '00000403', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2'),
     (404, 1, 40, 10,   '00000404', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2');
+
+-- Reception 3 (export, 'X'): chuck boxes allotted to item 1 of the Chile
+-- sales order 3 (one sales-order lot per box).
+INSERT INTO ORVEX_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, DATA_RECEPCAO, ID_DESTINO_PROCEDENCIA, SIF, DATA_ABATE, OBSERVACAO) VALUES
+    (3, 1, 'X', trunc(sysdate()) - 1, 1, '1234', trunc(sysdate()) - 3, 'RECEPCAO PARA EXPORTACAO - PEDIDO CHILE');
+INSERT INTO ORVEX_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_ORIGEM, NUMERO_CAIXA, PESO, QUANTIDADE, TARA, DATA_PRODUCAO, DATA_VALIDADE, USUARIO) VALUES
+    (411, 3, 13, NULL, '00000411', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2'),
+    (412, 3, 13, NULL, '00000412', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2'),
+    (413, 3, 13, NULL, '00000413', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2');
+INSERT INTO ORVEX_VEN.ITEM_PEDIDO (ID_ITEM_PEDIDO, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES
+    (1, 3, 13, 5, 50.000);
+INSERT INTO ORVEX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, ID_ITEM_PEDIDO, ID_ITEM_RECEPCAO_PRODUTO, PESO, QUANTIDADE, USUARIO, DATA_CRIACAO)
+SELECT I.ID_ITEM_RECEPCAO_PRODUTO, 1, I.ID_ITEM_RECEPCAO_PRODUTO, I.PESO, I.QUANTIDADE, 'SUPERVISOR', trunc(sysdate()) - 1
+  FROM ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I
+ WHERE I.ID_RECEPCAO_PRODUTO = 3;
+SELECT pkg_item_pedido_lote.atualiza_item_pedido(1);
 
 -- Boxes with an 8-digit number.
 INSERT INTO ORVEX_PCP.LOTE_ENTRADA (
@@ -89,9 +107,9 @@ SELECT V.ID, V.CAIXA, V.PRODUTO, V.TABELA, NULL, CAST(V.ITEM_RECEPCAO AS numeric
     (202, '00000202',  1, NULL, NULL, 1, 1,    NULL, 10, trunc(sysdate()) + 6, 59.800, 1, 'QA',  '1234', 0, 0, 0, 0),
     (203, '00000203',  1, NULL, NULL, 1, 1,    NULL, 10, trunc(sysdate()) - 1, 60.400, 1, 'QA', '1234', 0, 0, 0, 0),
     (211, '00000211',  1, NULL, NULL, 1, 2,    NULL, 10, trunc(sysdate()) + 6, 58.900, 1, 'QA',  '1234', 0, 0, 0, 0),
-    (301, '00000301',  1, NULL, NULL, 1, NULL, 1,    10, trunc(sysdate()) + 6, 10.000, 1, 'QA',  '1234', 0, 0, 0, 0),
-    (302, '00000302',  1, NULL, NULL, 1, NULL, 1,    10, trunc(sysdate()) + 6, 10.000, 1, 'QA',  '1234', 0, 0, 0, 0),
-    (303, '00000303',  1, NULL, NULL, 1, NULL, 1,    10, trunc(sysdate()) + 6, 10.000, 1, 'QA',  '1234', 0, 0, 0, 0),
+    (301, '00000301',  1, NULL, NULL, 1, NULL, 1,    10, trunc(sysdate()) + 6, 58.400, 1, 'QA',  '1234', 0, 0, 0, 0),
+    (302, '00000302',  1, NULL, NULL, 1, NULL, 1,    10, trunc(sysdate()) + 6, 61.250, 1, 'QA',  '1234', 0, 0, 0, 0),
+    (303, '00000303',  1, NULL, NULL, 1, NULL, 1,    10, trunc(sysdate()) + 6, 60.350, 1, 'QA',  '1234', 0, 0, 0, 0),
     (311, '00000311',  3, NULL, NULL, 1, NULL, 2,    10, trunc(sysdate()) + 6, 20.000, 1, 'QA',  '1234', 0, 0, 0, 0),
     (312, '00000312',  3, NULL, NULL, 1, NULL, 2,    10, trunc(sysdate()) + 6, 20.250, 1, 'QA',  '1234', 0, 0, 0, 0),
     (321, '00000321',  3, NULL, NULL, 1, NULL, 3,    10, trunc(sysdate()) + 6, 19.950, 1, 'QA',  '1234', 0, 0, 0, 0),
@@ -115,13 +133,16 @@ SELECT I.ID_ITEM_RECEPCAO_PRODUTO, I.SEQUENCIAL_PRODUTO, I.NUMERO_CAIXA, I.ID_IT
        I.PESO, I.QUANTIDADE, I.TARA, 1, R.SIF, 'RP', 0, 0, 0, I.USUARIO
   FROM ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I
   JOIN ORVEX_VEN.RECEPCAO_PRODUTO R ON R.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO
- WHERE R.ID_RECEPCAO_PRODUTO = 1
+ WHERE R.ID_RECEPCAO_PRODUTO IN (1, 3)
    AND NOT EXISTS (SELECT 1 FROM ORVEX_PCP.LOTE_ENTRADA L
                     WHERE L.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO);
 UPDATE ORVEX_PCP.LOTE_ENTRADA
    SET ID_PARAMETRO_LOTE = 3, ID_ENDERECO_ALMOXARIFADO = 101, TIPO_MOVIMENTO = 51, ESPECIE_MOVIMENTO = 'QA',
        NOME_TERMINAL = 'ESTACAO-02', PRODUCAO = 0, LIBERADO = 0
- WHERE ID_ITEM_RECEPCAO_PRODUTO IN (401, 402, 403, 404);
+ WHERE ID_ITEM_RECEPCAO_PRODUTO IN (401, 402, 403, 404, 411, 412, 413);
+-- The export boxes' lots carry their sales-order lot.
+UPDATE ORVEX_PCP.LOTE_ENTRADA SET ID_ITEM_PEDIDO_LOTE = ID_ITEM_RECEPCAO_PRODUTO
+ WHERE ID_ITEM_RECEPCAO_PRODUTO IN (411, 412, 413);
 
 -- Quartered carcass pieces: box number "R" + record + side + piece, lot id
 -- 10000 + record sequence x 100 + side x 10 + piece. Piece 1 is the
