@@ -702,6 +702,7 @@ public:
     void processarEventosPallet();
     bool processandoPallet = false;
     bool palletTendalRecusado = false;
+    QString codigoPallet;   // the "P" code being read
     // Registration of a fed pallet (…_PalletRegistro.cpp).
     PesoDecimal pesoPalletExato(double peso) const;
     bool pesoPalletNosLimites(const PesoDecimal &parte);

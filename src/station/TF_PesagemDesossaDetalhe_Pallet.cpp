@@ -75,7 +75,8 @@ void TF_PesagemDesossaDetalhe::definirConsultasPallet()
 
 void TF_PesagemDesossaDetalhe::lerPallet()
 {
-    // 1
+    // 1: the code is kept; the checks on the way may forget CodBarra.
+    codigoPallet = CodBarra;
     ValidandoPallet = true;
     vLendoPalletTendal = alimentarPalletTendal();
     vLendoPallet = false;
@@ -93,7 +94,7 @@ void TF_PesagemDesossaDetalhe::lerPallet()
 
 std::optional<qint64> TF_PesagemDesossaDetalhe::idPalletLido() const
 {
-    return idNumerico(CodigoBarras(CodBarra).idPallet().trimmed(), 1, 15);
+    return idNumerico(CodigoBarras(codigoPallet).idPallet().trimmed(), 1, 15);
 }
 
 void TF_PesagemDesossaDetalhe::abrirPallet(std::optional<qint64> id)
@@ -253,7 +254,7 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
     const std::optional<qint64> id = idPalletLido();
     abrirPallet(id);
     if (!id || Q_Pallet.IsEmpty()) {
-        recusarLeitura(Veredicto::recusa(msgPalletNaoLocalizado(CodigoBarras(CodBarra).idPallet().trimmed()), 16, true),
+        recusarLeitura(Veredicto::recusa(msgPalletNaoLocalizado(CodigoBarras(codigoPallet).idPallet().trimmed()), 16, true),
                        esquecer);
         ValidandoPallet = false;
         return;
