@@ -175,3 +175,4 @@ TEST(PalletBlocos, IdListAtEveryMarker)
         EXPECT_TRUE(texto.contains(QStringLiteral(":ID_NOVO")));
     }
 }
+

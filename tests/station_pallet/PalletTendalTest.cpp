@@ -116,3 +116,20 @@ TEST_F(EstacaoPallet, RefusedTendalPalletWritesNothing)
         EXPECT_FALSE(e->vLendoPalletTendal);
     }
 }
+
+// In form "Leitor e Balança" the flank pallet P2 is a tendal pallet too:
+// weighed once and recorded, then no longer found.
+TEST_F(EstacaoPallet, TendalPalletRecordedThenReadAgainIsNotFound)
+{
+    ASSERT_TRUE(abrir(1002, A));
+    ler(QStringLiteral("P2"));
+    ASSERT_TRUE(e->vLendoPalletTendal) << mensagens().join('|').toStdString();
+    confirmar("40.250");
+    EXPECT_EQ(novas(), QStringLiteral("311:20.000|312:20.250")) << mensagens().join('|').toStdString();
+    EXPECT_TRUE(desmontado(2));
+
+    s->seam.messages.clear();
+    ler(QStringLiteral("P2"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Pallet não Encontrado!")});
+    EXPECT_EQ(fonte(), 20);
+}
