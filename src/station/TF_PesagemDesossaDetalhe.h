@@ -684,6 +684,43 @@ public:
     void lerPalletComum();
     bool alimentarPalletAgrupadoPorLote();
     // -- pallets: more declarations here --
+    // A "P" code: a tendal pallet fed for its weighing, else an ordinary one read.
+    void lerPallet();
+    void definirConsultasPallet();
+    // The pallet id of the code read ("P" + up to 15 digits); none otherwise.
+    std::optional<qint64> idPalletLido() const;
+    void abrirPallet(std::optional<qint64> id);
+    // The order of the lot read's product (in that programme when given),
+    // chosen unless a pallet is being validated.
+    void selecionarOrdemPallet(const QVariant &idTabelaPcp);
+    void selecionarOrdem(const QVariant &ordem);
+    // A carcass box ("R") of a pallet: its lot read again, what the order's
+    // destinations demand of its side; false when refused.
+    bool verificarCaixaPallet(const QString &caixa);
+    // After each box: the working set trimmed (Windows) and the screen
+    // painted, the operator's keys and the devices' data left waiting.
+    void processarEventosPallet();
+    bool processandoPallet = false;
+    bool palletTendalRecusado = false;
+    QString codigoPallet;   // the "P" code being read
+    // Registration of a fed pallet (…_PalletRegistro.cpp).
+    PesoDecimal pesoPalletExato(double peso) const;
+    bool pesoPalletNosLimites(const PesoDecimal &parte);
+    bool gravarPesoPallet(const PesoDecimal &peso);
+    void encerrarRegistroPallet(TDatabase &banco, bool gravar);
+    void fimRegistroPallet(TClientDataSet &caixas);
+    void falhaRegistroPallet(TDatabase &banco);
+    static QString msgPalletNaoEncontrado();
+    static QString msgPalletNaoLocalizado(const QString &pallet);
+    static QString msgFormaEntradaPallet();
+    static QString msgIgnorarPesagemPallet();
+    static QString msgProdutosForaFamilia(const QString &produtos, const QString &familia);
+    static QString msgEtiquetasEsgotadasOP();
+    static QString msgPesoMaiorQueZero();
+    static QString msgPesoEtiquetaMenor();
+    static QString msgFalhaNovaPesagem();
+    static QString msgAguardeValidacoes();
+    static QString msgPalletSemPeso();
 
     // ========================================================================
     // Stock and carcass label checks (U_PesagemDesossaDetalheLeituraEstoque.cpp,

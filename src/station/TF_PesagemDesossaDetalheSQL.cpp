@@ -62,6 +62,7 @@ void TF_PesagemDesossaDetalhe::criarConsultas()
     definirConsultasLeituraEstoque();
     definirConsultasConfirma();
     definirConsultasRegistro();
+    definirConsultasPallet();
     cdsPalletTendal.Name = QStringLiteral("cdsPalletTendal");
     cdsPalletAgrupadoPorLote.Name = QStringLiteral("cdsPalletAgrupadoPorLote");
 }

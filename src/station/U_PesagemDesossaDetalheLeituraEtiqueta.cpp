@@ -128,6 +128,9 @@ void TF_PesagemDesossaDetalhe::lerEtiqueta()
     auto recusarForma = [this](const QString &texto) {
         recusarLeitura(Veredicto::recusa(texto, 20, true), RegraRecusa{RegraRecusa::Esquecido, false, false, false, false});
     };
+    // A pallet fed for its weighing waits only until another code is read.
+    vLendoPalletTendal = false;
+    vLendoPalletAgrupadoPorLote = false;
     switch (tipo) {
     case TipoCodigoBarras::Gancheira:
         if (forma == feLeitor)
@@ -136,7 +139,7 @@ void TF_PesagemDesossaDetalhe::lerEtiqueta()
             recusarForma(tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! "));
         break;
     case TipoCodigoBarras::Pallet:
-        lerPalletComum();
+        lerPallet();
         break;
     case TipoCodigoBarras::PalletAgrupadoPorLote:
         if (forma == feLeitorBalanca)
