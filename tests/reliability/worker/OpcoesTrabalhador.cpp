@@ -24,7 +24,8 @@ bool OpcoesTrabalhador::parse(const QStringList &arguments, QString *error)
     const auto oLine = opcao("line", "Production line (default 1).", "n");
     const auto oOrder = opcao("order", "Production order (default 1001; 1002 for quartered).", "n");
     const auto oPieces = opcao("pieces", "Loads weighed (default 1).", "n");
-    const auto oKind = opcao("kind", "plain, quartered or rack.", "kind");
+    const auto oKind = opcao("kind", "plain, quartered, rack, pallet, tendal, grouped or reversal.", "kind");
+    const auto oCode = opcao("code", "Label read for a pallet load (once per load).", "code");
     const auto oProduct = opcao("product", "Product typed in the product box.", "code");
     const auto oKillAt = opcao("kill-at", "SIGKILL after this statement of a confirmation.", "n");
     const auto oKillIn = opcao("kill-in", "Confirmation of --kill-at (default 1).", "k");
@@ -71,10 +72,25 @@ bool OpcoesTrabalhador::parse(const QStringList &arguments, QString *error)
         kind = Tipo::Quarteio;
     else if (tipo == QLatin1String("rack"))
         kind = Tipo::Gancheira;
+    else if (tipo == QLatin1String("pallet"))
+        kind = Tipo::Pallet;
+    else if (tipo == QLatin1String("tendal"))
+        kind = Tipo::Tendal;
+    else if (tipo == QLatin1String("grouped"))
+        kind = Tipo::Agrupado;
+    else if (tipo == QLatin1String("reversal"))
+        kind = Tipo::Estorno;
     else if (!tipo.isEmpty() && tipo != QLatin1String("plain")) {
-        *error = QStringLiteral("--kind: plain, quartered or rack");
+        *error = QStringLiteral("--kind: plain, quartered, rack, pallet, tendal, grouped or reversal");
         return false;
     }
+    codes = p.values(oCode);
+    if (lePallet() && codes.isEmpty()) {
+        *error = QStringLiteral("--code is required for pallet loads");
+        return false;
+    }
+    if (lePallet() && !p.isSet(oPieces))
+        pieces = int(codes.size());
     int semente = 1;
     if (!inteiro(oPort, port, 1) || !inteiro(oLine, line, 1) || !inteiro(oOrder, order, 1)
         || !inteiro(oPieces, pieces, 0) || !inteiro(oKillAt, killAt, 1) || !inteiro(oKillIn, killIn, 1)

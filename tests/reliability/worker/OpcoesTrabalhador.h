@@ -17,7 +17,15 @@
 //   --kind K            plain: one piece per load; quartered: the same, on
 //                       an order of a product quartered automatically
 //                       (preparo.sql makes order 1002 one); rack: a
-//                       three-piece hook rack per load
+//                       three-piece hook rack per load; pallet: an ordinary
+//                       pallet read in form "Leitor" (recorded in the read);
+//                       tendal: a tendal pallet read in form "Leitor e
+//                       Balança", then its weight on the scale; grouped: a
+//                       label of boxes grouped by lot read, then 25 kg taken
+//                       from them on the scale; reversal: a plain load, then
+//                       the last weighing reversed (F10, Yes)
+//   --code CODE         the label read for the n-th pallet load (repeat it
+//                       for each load; --pieces defaults to their number)
 //   --product CODE      product typed in the product box (default: the
 //                       order's own, as the station fills it in)
 //   --kill-at N         at statement N of a confirmation, SIGKILL on itself
@@ -29,7 +37,9 @@
 //   --trace             every statement of a confirmation on stderr
 //
 // Standard output, one line each: the id of every committed weighing row
-// (after its commit), "statements N" with --count, "done" at the end.
+// (after its commit), "reversed ID" for a weighing reversed, "statements N"
+// with --count (for pallets: the read and the confirmation together; for
+// reversal: the reversal alone), "done" at the end.
 // Exit: 0 done, 2 set-up failed, 3 a confirmation wrote nothing, 4 a
 // confirmation wrote part of its rows, 5 the station stopped answering.
 
@@ -37,7 +47,7 @@
 #include <QStringList>
 
 struct OpcoesTrabalhador {
-    enum class Tipo { Simples, Quarteio, Gancheira };
+    enum class Tipo { Simples, Quarteio, Gancheira, Pallet, Tendal, Agrupado, Estorno };
 
     QString database;
     QString socket;
@@ -50,6 +60,7 @@ struct OpcoesTrabalhador {
     int pieces = 1;
     Tipo kind = Tipo::Simples;
     QString product;
+    QStringList codes;
     int killAt = 0;
     int killIn = 1;
     quint32 seed = 1;
@@ -58,8 +69,10 @@ struct OpcoesTrabalhador {
     bool keepGoing = false;
     bool trace = false;
 
-    // Rows one load writes.
+    // Rows one load writes (pallets: as many as the pallet has boxes).
     int linhasPorCarga() const { return kind == Tipo::Gancheira ? 3 : 1; }
+    // A label is read for each load.
+    bool lePallet() const { return kind == Tipo::Pallet || kind == Tipo::Tendal || kind == Tipo::Agrupado; }
 
     bool parse(const QStringList &arguments, QString *error);
 };

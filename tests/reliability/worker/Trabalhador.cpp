@@ -1,5 +1,6 @@
 #include "Trabalhador.h"
 
+#include "framework/ModuleForm.h"
 #include "framework/TRadioGroup.h"
 #include "session/ModalSeam.h"
 #include "session/StatementObserver.h"
@@ -85,12 +86,14 @@ int Trabalhador::naEstacao(QDialog *dialogo)
     }
     m_e = estacao;
     const orvex::StatementObserver::Scope observador([this](const orvex::StatementEvent &ev) {
-        if (!m_confirmando)
+        if (!m_vigiando && !m_confirmando)
             return;
-        ++m_instrucoes;
         const qint64 id = qint64(m_e->idPesagemReservado);
         if (id > 0 && !m_ids.contains(id))
             m_ids << id;
+        if (!m_vigiando)
+            return;
+        ++m_instrucoes;
         if (m_opcoes.trace)
             aviso(QStringLiteral("%1.%2 %3 %4 %5").arg(m_confirmacao).arg(m_instrucoes)
                       .arg(ev.dataset, ev.ok ? QStringLiteral("ok") : QStringLiteral("refused"),
@@ -100,13 +103,17 @@ int Trabalhador::naEstacao(QDialog *dialogo)
     });
     if (preparar()) {
         for (int i = 1; i <= m_opcoes.pieces; ++i) {
-            if (!pesar(i) && !m_opcoes.keepGoing)
+            const bool ok = m_opcoes.lePallet()                               ? lerPallet(i)
+                            : m_opcoes.kind == OpcoesTrabalhador::Tipo::Estorno ? estornar(i)
+                                                                                : pesar(i);
+            if (!ok && !m_opcoes.keepGoing)
                 break;
             if (m_codigo == SemResposta || m_codigo == GravouParte)
                 break;
         }
     }
     m_confirmando = false;
+    m_vigiando = false;
     if (m_codigo == Pronto)
         linha(QStringLiteral("done"));
     m_e->close();
@@ -123,13 +130,18 @@ bool Trabalhador::preparar()
     QCoreApplication::processEvents();
     if (m_e->F_PesagemQuarteioImpressora)
         m_e->F_PesagemQuarteioImpressora->ComboBox1->setEditText(m_opcoes.printer);
-    QRadioButton *balanca = m_e->cxRadioGroup1->Buttons(TF_PesagemDesossaDetalhe::feBalanca);
-    if (!balanca || !balanca->isEnabled()) {
-        falhar(FalhaPreparo, QStringLiteral("the form \"Balança\" is not offered"));
+    // Ordinary pallets are read in form "Leitor", tendal pallets and grouped
+    // boxes in "Leitor e Balança", every other load in "Balança".
+    const int forma = m_opcoes.kind == OpcoesTrabalhador::Tipo::Pallet ? TF_PesagemDesossaDetalhe::feLeitor
+                      : m_opcoes.lePallet()                            ? TF_PesagemDesossaDetalhe::feLeitorBalanca
+                                                                       : TF_PesagemDesossaDetalhe::feBalanca;
+    QRadioButton *botaoForma = m_e->cxRadioGroup1->Buttons(forma);
+    if (!botaoForma || !botaoForma->isEnabled()) {
+        falhar(FalhaPreparo, QStringLiteral("the form %1 is not offered").arg(forma));
         return false;
     }
-    if (m_e->cxRadioGroup1->ItemIndex() != TF_PesagemDesossaDetalhe::feBalanca)
-        balanca->click();
+    if (m_e->cxRadioGroup1->ItemIndex() != forma)
+        botaoForma->click();
     QCoreApplication::processEvents();
     if (!m_opcoes.product.isEmpty()) {
         m_e->Edit3->setText(m_opcoes.product);
@@ -141,19 +153,26 @@ bool Trabalhador::preparar()
         m_e->SpinGancheira->setValue(3);
     }
     QCoreApplication::processEvents();
-    // F1: the weighing opens (choosing the product may have opened it).
-    if (!m_e->Pesando) {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_e, &f1);
-        QCoreApplication::processEvents();
-    }
-    if (!m_e->Pesando) {
+    // A pallet's read opens its weighing (an ordinary one is recorded in it).
+    if (!m_opcoes.lePallet() && !abrirPesagem()) {
         mensagensDesde(0);
         falhar(FalhaPreparo, QStringLiteral("the weighing did not open"));
         return false;
     }
     QObject::connect(m_e->B_Confirma, &QAbstractButton::pressed, m_e, [this] {
         m_confirmando = true;
+        if (m_opcoes.trace)
+            aviso(QStringLiteral("F5: pesando %1 nova %2 agrupado %3 tendal %4 peso %5 forma %6")
+                      .arg(m_e->Pesando).arg(m_e->Nova_Pesagem).arg(m_e->vLendoPalletAgrupadoPorLote)
+                      .arg(m_e->vLendoPalletTendal).arg(m_e->Peso_Gravar).arg(m_e->cxRadioGroup1->ItemIndex()));
+        // A pallet's statements are watched from its read on; a reversal's
+        // plain load is not watched.
+        if (m_opcoes.lePallet())
+            return;
+        m_ids.clear();
+        if (m_opcoes.kind == OpcoesTrabalhador::Tipo::Estorno)
+            return;
+        m_vigiando = true;
         ++m_confirmacao;
         m_instrucoes = 0;
         m_ids.clear();
@@ -162,6 +181,17 @@ bool Trabalhador::preparar()
     QObject::connect(m_e->B_Confirma, &QAbstractButton::clicked, m_e, [this] { aoEnviar(); });
     mensagensDesde(0);
     return true;
+}
+
+bool Trabalhador::abrirPesagem()
+{
+    // F1: the weighing opens (choosing the product may have opened it).
+    if (!m_e->Pesando) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_e, &f1);
+        QCoreApplication::processEvents();
+    }
+    return m_e->Pesando;
 }
 
 bool Trabalhador::pesar(int numero)
@@ -176,9 +206,10 @@ bool Trabalhador::pesar(int numero)
     }
     const Codigo antesDaCarga = m_codigo;
     const QList<qint64> feitos = gravados(m_ids);
+    m_ultimos = feitos;
     for (qint64 id : feitos)
         linha(QString::number(id));
-    if (m_opcoes.count)
+    if (m_opcoes.count && m_opcoes.kind != OpcoesTrabalhador::Tipo::Estorno)
         linha(QStringLiteral("statements %1").arg(m_instrucoes));
     bool ok = true;
     if (feitos.size() != m_opcoes.linhasPorCarga()) {
@@ -208,11 +239,100 @@ void Trabalhador::aoEnviar()
     if (!m_confirmando)
         return;
     m_confirmando = false;
+    m_vigiando = false;
+    if (m_opcoes.trace)
+        aviso(QStringLiteral("confirmed %1 kg").arg(m_e->Peso_Gravar));
     ++m_confirmadas;
 }
 
-// The ids among `ids` that another session sees: committed.
-QList<qint64> Trabalhador::gravados(const QList<qint64> &ids) const
+bool Trabalhador::lerPallet(int numero)
+{
+    const QString codigo = m_opcoes.codes.value(numero - 1, m_opcoes.codes.constLast());
+    const int primeira = int(m_seam.messages.size());
+    const qint64 desde = maiorId();
+    m_vigiando = true;
+    ++m_confirmacao;
+    m_instrucoes = 0;
+    m_ids.clear();
+    ModuleForm::guarded([&] { m_e->LerCodigoBarraAcumulado(codigo); });
+    QCoreApplication::processEvents();
+    if (m_opcoes.kind != OpcoesTrabalhador::Tipo::Pallet) {
+        const bool tendal = m_opcoes.kind == OpcoesTrabalhador::Tipo::Tendal;
+        if (!(tendal ? m_e->vLendoPalletTendal : m_e->vLendoPalletAgrupadoPorLote)) {
+            m_vigiando = false;
+            mensagensDesde(primeira);
+            falhar(NadaGravado, QStringLiteral("label %1 was not taken").arg(codigo));
+            return false;
+        }
+        // The whole tendal pallet on the scale; 25 kg of the grouped boxes.
+        double liquido = 25.0;
+        if (tendal) {
+            m_e->cdsPalletTendal.First();
+            liquido = m_e->cdsPalletTendal.FieldByName(QStringLiteral("PESO_TOTAL")).AsFloat();
+        }
+        const int antes = m_confirmadas;
+        m_balanca.comando(QStringLiteral("weight ") + QString::number(liquido + m_e->taraTotal(), 'f', 3));
+        if (!aguardar([&] { return m_confirmadas > antes; }, 60000)) {
+            m_vigiando = false;
+            mensagensDesde(primeira);
+            falhar(SemResposta, QStringLiteral("the weight of %1 was not confirmed").arg(codigo));
+            return false;
+        }
+    }
+    m_vigiando = false;
+    const QList<qint64> feitos = idsDesde(desde);
+    for (qint64 id : feitos)
+        linha(QString::number(id));
+    if (m_opcoes.count)
+        linha(QStringLiteral("statements %1").arg(m_instrucoes));
+    bool ok = true;
+    if (feitos.isEmpty()) {
+        mensagensDesde(primeira);
+        falhar(NadaGravado, QStringLiteral("label %1 wrote nothing").arg(codigo));
+        ok = false;
+    }
+    if (m_opcoes.kind != OpcoesTrabalhador::Tipo::Pallet) {
+        m_balanca.comando(QStringLiteral("empty"));
+        if (!aguardarVazia()) {
+            falhar(SemResposta, QStringLiteral("the scale did not empty"));
+            return false;
+        }
+    }
+    return ok;
+}
+
+bool Trabalhador::estornar(int numero)
+{
+    if (!pesar(numero) || m_ultimos.isEmpty())
+        return false;
+    const qint64 id = m_ultimos.constLast();
+    const int primeira = int(m_seam.messages.size());
+    // "Deseja estornar a ultima pesagem?": Yes, the first of its buttons.
+    m_vigiando = true;
+    ++m_confirmacao;
+    m_instrucoes = 0;
+    m_ids.clear();
+    ModuleForm::guarded([&] { m_e->SpeedButton11Click(); });
+    QCoreApplication::processEvents();
+    m_vigiando = false;
+    if (m_opcoes.count)
+        linha(QStringLiteral("statements %1").arg(m_instrucoes));
+    if (!gravados({id}).isEmpty()) {
+        mensagensDesde(primeira);
+        falhar(NadaGravado, QStringLiteral("weighing %1 was not reversed").arg(id));
+        return false;
+    }
+    linha(QStringLiteral("reversed %1").arg(id));
+    // The reversal closed the weighing: open it again for the next load.
+    if (!abrirPesagem()) {
+        mensagensDesde(primeira);
+        falhar(FalhaPreparo, QStringLiteral("the weighing did not open again"));
+        return false;
+    }
+    return true;
+}
+
+QSqlDatabase Trabalhador::verificacao() const
 {
     const QString nome = QStringLiteral("worker_check");
     QSqlDatabase db = QSqlDatabase::database(nome, false);
@@ -221,6 +341,40 @@ QList<qint64> Trabalhador::gravados(const QList<qint64> &ids) const
         db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=reliability-worker"));
         db.setPassword(m_opcoes.password);
     }
+    if (!db.isOpen())
+        db.open(m_opcoes.user, m_opcoes.password);
+    return db;
+}
+
+qint64 Trabalhador::maiorId() const
+{
+    QSqlQuery q(verificacao());
+    if (q.exec(QStringLiteral("select coalesce(max(id_pesagem_desossa), 0) from orvex_pec.pesagem_desossa")) && q.next())
+        return q.value(0).toLongLong();
+    aviso(QStringLiteral("check failed: ") + q.lastError().text());
+    return 0;
+}
+
+// Weighings other sessions see above `id` (one worker per database in the
+// pallet trials: they are this load's).
+QList<qint64> Trabalhador::idsDesde(qint64 id) const
+{
+    QList<qint64> ids;
+    QSqlQuery q(verificacao());
+    q.prepare(QStringLiteral("select id_pesagem_desossa from orvex_pec.pesagem_desossa"
+                             " where id_pesagem_desossa > ? order by 1"));
+    q.addBindValue(id);
+    if (!q.exec())
+        aviso(QStringLiteral("check failed: ") + q.lastError().text());
+    while (q.next())
+        ids << q.value(0).toLongLong();
+    return ids;
+}
+
+// The ids among `ids` that another session sees: committed.
+QList<qint64> Trabalhador::gravados(const QList<qint64> &ids) const
+{
+    QSqlDatabase db = verificacao();
     QList<qint64> feitos;
     // A server restarting meanwhile is waited for (up to a minute), so a
     // weighing it committed is not taken for one that wrote nothing.

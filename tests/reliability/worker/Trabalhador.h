@@ -33,6 +33,14 @@ public:
 private:
     bool preparar();
     bool pesar(int carga);
+    // A pallet label read (and for tendal and grouped, its weight confirmed).
+    bool lerPallet(int carga);
+    // A plain load, then the last weighing reversed.
+    bool estornar(int carga);
+    bool abrirPesagem();
+    qint64 maiorId() const;
+    QList<qint64> idsDesde(qint64 id) const;
+    QSqlDatabase verificacao() const;
     bool aguardarVazia();
     void aoEnviar();
     QList<qint64> gravados(const QList<qint64> &ids) const;
@@ -46,8 +54,11 @@ private:
     QRandomGenerator m_acaso;
     Codigo m_codigo = Pronto;
 
-    // The confirmation under way.
+    // The confirmation under way, and the statements watched (a
+    // confirmation's; a pallet's read and confirmation; a reversal's).
     bool m_confirmando = false;
+    bool m_vigiando = false;
+    QList<qint64> m_ultimos;   // rows the last load committed
     int m_confirmacao = 0;
     int m_instrucoes = 0;
     QList<qint64> m_ids;
