@@ -4,6 +4,9 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "PalletStatements.h"
+#include "devices/TClientSocket.h"
+#include "devices/TComDataPacket.h"
+#include "devices/TComPort.h"
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Mensagem.h"
 #include "framework/TDBLookupComboBox.h"
@@ -20,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 
 #include <optional>
 
@@ -80,12 +84,11 @@ void TF_PesagemDesossaDetalhe::lerPallet()
     ValidandoPallet = true;
     vLendoPalletTendal = alimentarPalletTendal();
     vLendoPallet = false;
-    if (vLendoPalletTendal || palletTendalRecusado) {
-        // The tendal pallet was fed (it waits for its weighing) or refused.
+    // A fed or refused tendal pallet is no longer being validated.
+    if (vLendoPalletTendal || palletTendalRecusado)
         ValidandoPallet = false;
-        if (!vLendoPalletTendal)
-            return;
-    }
+    if (!vLendoPalletTendal && palletTendalRecusado)
+        return;
     vLendoPallet = true;
     // 2
     if (!vLendoPalletTendal)
@@ -151,11 +154,26 @@ void TF_PesagemDesossaDetalhe::processarEventosPallet()
 #ifdef Q_OS_WIN
     SetProcessWorkingSetSize(GetCurrentProcess(), SIZE_T(-1), SIZE_T(-1));
 #endif
-    // The screen is painted and its timers run; the operator's keys and the
-    // scale's and reader's data wait until the pallet is done, so nothing
-    // starts a confirmation or a read in the middle of it.
+    // The screen is painted and its timers run; the operator's keys and what
+    // the scale and the reader send wait until the pallet is done (the
+    // packets are taken off their ports, the socket's signals held), so
+    // nothing starts a confirmation or a read in the middle of it.
     processandoPallet = true;
-    const auto fim = qScopeGuard([this] { processandoPallet = false; });
+    QList<std::pair<TComDataPacket *, QPointer<TComPort>>> pacotes;
+    for (TComDataPacket *p : {ComDataPacketBalanca, DataPacketLeitor}) {
+        if (p && p->ComPort()) {
+            pacotes.append({p, p->ComPort()});
+            p->setComPort(nullptr);
+        }
+    }
+    const QSignalBlocker socket(ssClientBalanca);
+    const auto fim = qScopeGuard([&] {
+        for (const auto &[p, porta] : std::as_const(pacotes)) {
+            if (porta)
+                p->setComPort(porta);
+        }
+        processandoPallet = false;
+    });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
