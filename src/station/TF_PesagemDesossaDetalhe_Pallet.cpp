@@ -79,6 +79,12 @@ void TF_PesagemDesossaDetalhe::definirConsultasPallet()
 
 void TF_PesagemDesossaDetalhe::lerPallet()
 {
+    // The pallet's boxes are read again when it is recorded: none of them
+    // stays as the lot read for a weighing that follows.
+    const auto semLote = qScopeGuard([this] {
+        Q_LoteEntrada.Close();
+        id_lote_entrada = 0;
+    });
     // 1: the code is kept; the checks on the way may forget CodBarra.
     codigoPallet = CodBarra;
     ValidandoPallet = true;
