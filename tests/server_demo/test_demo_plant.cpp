@@ -242,7 +242,7 @@ TEST(DemoPlant, HookRackPalletsAndGroupedLotsHaveTheirBoxes)
         {"hook rack G1", "FROM ORVEX_PCP.LOTE_ENTRADA L WHERE L.ID_GANCHEIRA = 1", 3, 181.4},
         {"tendal pallet P1, all of tendal products",
          "FROM ORVEX_PCP.LOTE_ENTRADA L JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO "
-         "JOIN ORVEX_VEN.LINHA LI ON LI.CODIGO_LINHA = P.CODIGO_LINHA WHERE L.ID_PALLET = 1 AND LI.ORIGEM = 'T'", 3, 30},
+         "JOIN ORVEX_VEN.LINHA LI ON LI.CODIGO_LINHA = P.CODIGO_LINHA WHERE L.ID_PALLET = 1 AND LI.ORIGEM = 'T'", 3, 180},
         {"ordinary pallet P2", "FROM ORVEX_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = 2", 2, 40.25},
         {"grouped OP000000301 00002002",
          "FROM ORVEX_PCP.LOTE_ENTRADA L JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO "
@@ -251,6 +251,17 @@ TEST(DemoPlant, HookRackPalletsAndGroupedLotsHaveTheirBoxes)
          "FROM ORVEX_PCP.LOTE_ENTRADA L JOIN ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I "
          "ON I.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO JOIN ORVEX_VEN.PRODUTO P "
          "ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO WHERE I.ID_RECEPCAO_PRODUTO = 1 AND P.CODIGO_PRODUTO = 2004", 3, 30},
+        {"grouped RP000000003 00002004, export boxes each on the sales item",
+         "FROM ORVEX_PCP.LOTE_ENTRADA L JOIN ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I "
+         "ON I.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO JOIN ORVEX_VEN.RECEPCAO_PRODUTO R "
+         "ON R.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO AND R.TIPO_RECEPCAO = 'X' "
+         "JOIN ORVEX_VEN.ITEM_PEDIDO_LOTE IP ON IP.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO "
+         "AND IP.ID_ITEM_PEDIDO_LOTE = L.ID_ITEM_PEDIDO_LOTE AND IP.ID_ITEM_PEDIDO = 1 "
+         "JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO "
+         "WHERE R.ID_RECEPCAO_PRODUTO = 3 AND P.CODIGO_PRODUTO = 2004 AND L.CANCELADO = 0 AND L.EXPEDIDO = 0", 3, 30},
+        {"sales item 1 served by the export boxes",
+         "FROM ORVEX_VEN.ITEM_PEDIDO L WHERE L.ID_ITEM_PEDIDO = 1 AND L.PESO_ATENDIDO = 30 "
+         "AND L.QUANTIDADE_ATENDIDA = 3", 1, 50},
     };
     for (const Case &c : cases) {
         QSqlQuery q = run(db, "SELECT COUNT(*), SUM(L.PESO) " + c.sql);
@@ -260,6 +271,31 @@ TEST(DemoPlant, HookRackPalletsAndGroupedLotsHaveTheirBoxes)
     }
     EXPECT_TRUE(db.value("SELECT DATA_DESMONTAGEM IS NULL FROM ORVEX_PCP.GANCHEIRA WHERE ID_GANCHEIRA = 1").toBool());
     EXPECT_EQ(db.value("SELECT COUNT(DISTINCT ID_PALLET) FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_TABELA_PCP = 301").toInt(), 2);
+}
+
+TEST(DemoPlant, PalletsOfTheDeboningLineAreTendalAndP1SharesPassTheWeightLimits)
+{
+    TestDatabase db;
+    // Every box of P1-P4 is of a product whose sales line has origin T.
+    EXPECT_EQ(db.value("SELECT string_agg(L.ID_PALLET || ':' || COUNT_T || '/' || TOTAL, ',' ORDER BY L.ID_PALLET) FROM ("
+                       " SELECT L.ID_PALLET, COUNT(*) FILTER (WHERE LI.ORIGEM = 'T') COUNT_T, COUNT(*) TOTAL"
+                       " FROM ORVEX_PCP.LOTE_ENTRADA L JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"
+                       " JOIN ORVEX_VEN.LINHA LI ON LI.CODIGO_LINHA = P.CODIGO_LINHA"
+                       " WHERE L.ID_PALLET BETWEEN 1 AND 4 GROUP BY L.ID_PALLET) L").toString(),
+              "1:3/3,2:2/2,3:2/2,4:1/1");
+    // Shares of P1 weighed at 150 and at 210 kg: each box's share of the
+    // weight lies within the limits of its product's mean weight (80 % of
+    // it up to the mean + 20 %).
+    for (const char *peso : {"150", "180", "210"}) {
+        EXPECT_EQ(db.value(QString("SELECT COUNT(*) FROM ORVEX_PCP.LOTE_ENTRADA L"
+                                   " JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"
+                                   " CROSS JOIN ORVEX_PCP.PARAMETROS PA"
+                                   " CROSS JOIN (SELECT SUM(PESO) TOTAL FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_PALLET = 1) T"
+                                   " WHERE L.ID_PALLET = 1 AND PA.CODIGO_EMPRESA = 1"
+                                   " AND ROUND(L.PESO / T.TOTAL * %1, 3) BETWEEN P.PESO_BRUTO * PA.LIMITE_PESO_MINIMO / 100"
+                                   " AND P.PESO_BRUTO * (1 + PA.LIMITE_PESO_MAXIMO / 100)").arg(peso)).toInt(), 3)
+            << peso;
+    }
 }
 
 TEST(DemoPlant, EveryCompanyParameterAndTheDemoUsersAreThere)
