@@ -1,9 +1,12 @@
 // The weighing station: pallet labels read. A tendal pallet waits for its
-// weighing, an ordinary pallet is recorded by the server inside the read,
-// boxes grouped by lot wait for the weight taken from them.
+// weighing, an ordinary pallet is recorded by the server inside the read.
+// Boxes grouped by lot are read in ..._PalletRegistro.cpp.
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "PalletStatements.h"
+#include "devices/TClientSocket.h"
+#include "devices/TComDataPacket.h"
+#include "devices/TComPort.h"
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Mensagem.h"
 #include "framework/TDBLookupComboBox.h"
@@ -20,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 
 #include <optional>
 
@@ -75,17 +79,22 @@ void TF_PesagemDesossaDetalhe::definirConsultasPallet()
 
 void TF_PesagemDesossaDetalhe::lerPallet()
 {
+    // The pallet's boxes are read again when it is recorded: none of them
+    // stays as the lot read for a weighing that follows.
+    const auto semLote = qScopeGuard([this] {
+        Q_LoteEntrada.Close();
+        id_lote_entrada = 0;
+    });
     // 1: the code is kept; the checks on the way may forget CodBarra.
     codigoPallet = CodBarra;
     ValidandoPallet = true;
     vLendoPalletTendal = alimentarPalletTendal();
     vLendoPallet = false;
-    if (vLendoPalletTendal || palletTendalRecusado) {
-        // The tendal pallet was fed (it waits for its weighing) or refused.
+    // A fed or refused tendal pallet is no longer being validated.
+    if (vLendoPalletTendal || palletTendalRecusado)
         ValidandoPallet = false;
-        if (!vLendoPalletTendal)
-            return;
-    }
+    if (!vLendoPalletTendal && palletTendalRecusado)
+        return;
     vLendoPallet = true;
     // 2
     if (!vLendoPalletTendal)
@@ -151,11 +160,26 @@ void TF_PesagemDesossaDetalhe::processarEventosPallet()
 #ifdef Q_OS_WIN
     SetProcessWorkingSetSize(GetCurrentProcess(), SIZE_T(-1), SIZE_T(-1));
 #endif
-    // The screen is painted and its timers run; the operator's keys and the
-    // scale's and reader's data wait until the pallet is done, so nothing
-    // starts a confirmation or a read in the middle of it.
+    // The screen is painted and its timers run; the operator's keys and what
+    // the scale and the reader send wait until the pallet is done (the
+    // packets are taken off their ports, the socket's signals held), so
+    // nothing starts a confirmation or a read in the middle of it.
     processandoPallet = true;
-    const auto fim = qScopeGuard([this] { processandoPallet = false; });
+    QList<std::pair<TComDataPacket *, QPointer<TComPort>>> pacotes;
+    for (TComDataPacket *p : {ComDataPacketBalanca, DataPacketLeitor}) {
+        if (p && p->ComPort()) {
+            pacotes.append({p, p->ComPort()});
+            p->setComPort(nullptr);
+        }
+    }
+    const QSignalBlocker socket(ssClientBalanca);
+    const auto fim = qScopeGuard([&] {
+        for (const auto &[p, porta] : std::as_const(pacotes)) {
+            if (porta)
+                p->setComPort(porta);
+        }
+        processandoPallet = false;
+    });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
@@ -390,74 +414,4 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
         desfazer();
     }
     lendo_pallet = false;
-}
-
-bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
-{
-    // 1: "OP"/"RP", 9 digits of programme or reception, 8 of product.
-    const QString tipo = CodBarra.left(2);
-    const auto chave = idNumerico(CodBarra.mid(2, 9), 9, 9);
-    const auto produto = idNumerico(CodBarra.mid(11, 8), 8, 8);
-    const bool legivel = chave && produto && CodBarra.size() == 19;
-    Q_PalletAgrupadoPorLote.Close();
-    if (legivel) {
-        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("TIPO")).setAsString(tipo);
-        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("ID_CHAVE")).setAsFloat(double(*chave));
-        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("CODIGO_PRODUTO")).setAsFloat(double(*produto));
-        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("ID_RASTREIO_ORIGEM"))
-            .setAsFloat(ordemAtual(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).toDouble());
-        Q_PalletAgrupadoPorLote.Open();
-        Q_PalletAgrupadoPorLote.First();
-    }
-    const bool comCaixas = legivel && !Q_PalletAgrupadoPorLote.IsEmpty();
-    if (comCaixas) {
-        Edit3->setText(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
-        abrirLoteEntrada(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString());
-        if (tipo == QLatin1String("OP"))
-            selecionarOrdemPallet(double(*chave));
-    }
-    Edit3Exit();
-
-    // 2
-    edtTaraGancheira->setValue(0);
-    NumEdit1->setValue(0);
-    if (NumEdit1->isVisible() || edtTaraGancheira->isVisible())
-        mostrarTara();
-
-    // 3
-    const bool rotulo = tipo == QLatin1String("OP") || tipo == QLatin1String("RP");
-    if (!rotulo || cxRadioGroup1->ItemIndex() != feLeitorBalanca)
-        return false;
-    vTipoEtqAgrupadaPorLote = tipo;
-    cdsPalletAgrupadoPorLote.EmptyDataSet();
-
-    // 4
-    const RegraRecusa regra{RegraRecusa::Esquecido, true, false, false, false};
-    if (!comCaixas) {
-        recusarLeitura(Veredicto::recusa(msgPalletNaoEncontrado(), 20, true), regra);
-        return false;
-    }
-    if (Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_TOTAL")).AsFloat() <= 0) {
-        recusarLeitura(Veredicto::recusa(msgEtiquetasEsgotadasOP(), 20, true), regra);
-        return false;
-    }
-
-    // 5
-    for (Q_PalletAgrupadoPorLote.First(); !Q_PalletAgrupadoPorLote.Eof(); Q_PalletAgrupadoPorLote.Next()) {
-        auto campo = [this](const char *nome) { return Q_PalletAgrupadoPorLote.FieldByName(QLatin1String(nome)).AsFloat(); };
-        cdsPalletAgrupadoPorLote.Append();
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("CODIGO_PRODUTO"))
-            .setAsString(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("CODBAR_ETIQUETA"))
-            .setAsString(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString());
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_LOTE_ENTRADA")).setAsFloat(campo("PESO"));
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_TOTAL")).setAsFloat(campo("PESO_TOTAL"));
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_TOTAL_PALLET")).setAsFloat(campo("PESO_TOTAL_PALLET"));
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("ID_ETIQUETA")).setAsFloat(campo("ID_LOTE_ENTRADA"));
-        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("ID_PALLET")).setAsFloat(campo("ID_PALLET"));
-        cdsPalletAgrupadoPorLote.Post();
-    }
-    Pesando = true;
-    vLendoPalletAgrupadoPorLote = true;
-    return true;
 }

@@ -1,10 +1,12 @@
-// The weighing station: a weighed tendal pallet shared among its boxes, and
-// the weight taken from boxes grouped by lot, each in one transaction.
+// The weighing station: a weighed tendal pallet shared among its boxes; the
+// boxes grouped by lot read, and the weight taken from them; each recording
+// in one transaction.
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "PalletStatements.h"
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Mensagem.h"
+#include "framework/TRadioGroup.h"
 #include "framework/report/TDisplayFormat.h"
 #include "session/ModalSeam.h"
 #include "session/ModuleExceptionHandler.h"
@@ -16,6 +18,7 @@
 #include "station/rules/RateioPalletTendal.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +41,18 @@ QString pesoLimite(const PesoDecimal &p)
 {
     return FormatFloat(QStringLiteral("##,##0.00"), arredondaPeso(p, 2, Arredondamento::MeioParaCima).toDouble(),
                        QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A whole number of exactly `digitos` digits read from a label; none otherwise.
+std::optional<qint64> numeroDoRotulo(const QString &texto, int digitos)
+{
+    if (texto.size() != digitos)
+        return std::nullopt;
+    for (const QChar c : texto) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    return texto.toLongLong();
 }
 
 } // namespace
@@ -283,6 +298,76 @@ void TF_PesagemDesossaDetalhe::registrarPalletAgrupadoPorLote(const QString &eti
     // 7
     encerrarRegistroPallet(banco, !recusou);
     fimRegistroPallet(caixas);
+}
+
+bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
+{
+    // 1: "OP"/"RP", 9 digits of programme or reception, 8 of product.
+    const QString tipo = CodBarra.left(2);
+    const auto chave = numeroDoRotulo(CodBarra.mid(2, 9), 9);
+    const auto produto = numeroDoRotulo(CodBarra.mid(11, 8), 8);
+    const bool legivel = chave && produto && CodBarra.size() == 19;
+    Q_PalletAgrupadoPorLote.Close();
+    if (legivel) {
+        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("TIPO")).setAsString(tipo);
+        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("ID_CHAVE")).setAsFloat(double(*chave));
+        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("CODIGO_PRODUTO")).setAsFloat(double(*produto));
+        Q_PalletAgrupadoPorLote.ParamByName(QStringLiteral("ID_RASTREIO_ORIGEM"))
+            .setAsFloat(ordemAtual(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).toDouble());
+        Q_PalletAgrupadoPorLote.Open();
+        Q_PalletAgrupadoPorLote.First();
+    }
+    const bool comCaixas = legivel && !Q_PalletAgrupadoPorLote.IsEmpty();
+    if (comCaixas) {
+        Edit3->setText(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
+        abrirLoteEntrada(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString());
+        if (tipo == QLatin1String("OP"))
+            selecionarOrdemPallet(double(*chave));
+    }
+    Edit3Exit();
+
+    // 2
+    edtTaraGancheira->setValue(0);
+    NumEdit1->setValue(0);
+    if (NumEdit1->isVisible() || edtTaraGancheira->isVisible())
+        mostrarTara();
+
+    // 3
+    const bool rotulo = tipo == QLatin1String("OP") || tipo == QLatin1String("RP");
+    if (!rotulo || cxRadioGroup1->ItemIndex() != feLeitorBalanca)
+        return false;
+    vTipoEtqAgrupadaPorLote = tipo;
+    cdsPalletAgrupadoPorLote.EmptyDataSet();
+
+    // 4
+    const RegraRecusa regra{RegraRecusa::Esquecido, true, false, false, false};
+    if (!comCaixas) {
+        recusarLeitura(Veredicto::recusa(msgPalletNaoEncontrado(), 20, true), regra);
+        return false;
+    }
+    if (Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_TOTAL")).AsFloat() <= 0) {
+        recusarLeitura(Veredicto::recusa(msgEtiquetasEsgotadasOP(), 20, true), regra);
+        return false;
+    }
+
+    // 5
+    for (Q_PalletAgrupadoPorLote.First(); !Q_PalletAgrupadoPorLote.Eof(); Q_PalletAgrupadoPorLote.Next()) {
+        auto campo = [this](const char *nome) { return Q_PalletAgrupadoPorLote.FieldByName(QLatin1String(nome)).AsFloat(); };
+        cdsPalletAgrupadoPorLote.Append();
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("CODIGO_PRODUTO"))
+            .setAsString(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("CODBAR_ETIQUETA"))
+            .setAsString(Q_PalletAgrupadoPorLote.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString());
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_LOTE_ENTRADA")).setAsFloat(campo("PESO"));
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_TOTAL")).setAsFloat(campo("PESO_TOTAL"));
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("PESO_TOTAL_PALLET")).setAsFloat(campo("PESO_TOTAL_PALLET"));
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("ID_ETIQUETA")).setAsFloat(campo("ID_LOTE_ENTRADA"));
+        cdsPalletAgrupadoPorLote.FieldByName(QStringLiteral("ID_PALLET")).setAsFloat(campo("ID_PALLET"));
+        cdsPalletAgrupadoPorLote.Post();
+    }
+    Pesando = true;
+    vLendoPalletAgrupadoPorLote = true;
+    return true;
 }
 
 // ---------------------------------------------------------------- texts

@@ -154,9 +154,12 @@ TEST(EstacaoOrdens, GridOfWeighingsNewestFirstWithFormats)
 
 TEST(EstacaoOrdens, GroupedLotSearchOnlyForANumericProduct)
 {
+    // The contra file's own line, in the form that reads grouped lots: the
+    // label found is read there and stays in the label box.
     StationFixture s;
-    TF_PesagemDesossaDetalhe *e = s.abrir(1001);
+    TF_PesagemDesossaDetalhe *e = s.abrir(3001, 3);
     ASSERT_NE(e, nullptr);
+    e->cxRadioGroup1->Buttons(TF_PesagemDesossaDetalhe::feLeitorBalanca)->click();
     e->btnOp->show();
     QStringList etiquetas;
     s.seam.onDialog = [&](QDialog *) {

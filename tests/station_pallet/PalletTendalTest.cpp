@@ -3,9 +3,18 @@
 // the read; the refusals of both, after which nothing is written.
 #include "EstacaoPallet.h"
 
+#include "devices/TComDataPacket.h"
+#include "devices/TComPort.h"
 #include "session/TDatabase.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,4 +141,43 @@ TEST_F(EstacaoPallet, TendalPalletRecordedThenReadAgainIsNotFound)
     ler(QStringLiteral("P2"));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Pallet não Encontrado!")});
     EXPECT_EQ(fonte(), 20);
+}
+
+// While a pallet is recorded the screen is painted after each box, but what
+// the scale sends meanwhile is read only afterwards: no stable load can start
+// another confirmation in the middle of the pallet.
+TEST_F(EstacaoPallet, TheScaleIsNotReadWhileAPalletIsRecorded)
+{
+    int mestre = -1;
+    int escravo = -1;
+    char nome[256] = {};
+    ASSERT_EQ(::openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+    termios t{};
+    ::tcgetattr(escravo, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(escravo, TCSANOW, &t);
+    const QByteArray anterior = qgetenv("ORVEX_PORT_COM1");
+    qputenv("ORVEX_PORT_COM1", nome);
+    const auto fim = qScopeGuard([&] {
+        s.reset();
+        qputenv("ORVEX_PORT_COM1", anterior);
+        ::close(escravo);
+        ::close(mestre);
+    });
+    ASSERT_TRUE(abrir(1001, A));
+    ASSERT_TRUE(e->ComPortBalanca && e->ComPortBalanca->Connected());
+    ler(QStringLiteral("P1"));
+    ASSERT_TRUE(e->vLendoPalletTendal) << mensagens().join('|').toStdString();
+
+    QSignalSpy quadros(e->ComDataPacketBalanca, &TComDataPacket::Packet);
+    const QByteArray quadro("\x02" "i0  0181000000000\r");
+    ASSERT_EQ(::write(mestre, quadro.constData(), size_t(quadro.size())), quadro.size());
+    QThread::msleep(100);
+    e->pesoGravarExato = *pesoDoTexto(QStringLiteral("181.000"));
+    e->Peso_Gravar = 181;
+    ModuleForm::guarded([&] { e->registrarPalletTendal(QString(), e->Peso_Gravar); });
+    EXPECT_EQ(novas().count(QLatin1Char('|')), 2) << mensagens().join('|').toStdString();
+    // The frame is still in the port, untouched by the station.
+    EXPECT_EQ(quadros.count(), 0);
+    EXPECT_EQ(e->ComPortBalanca->ReadStr(int(quadro.size()), 1000), QString::fromLatin1(quadro));
 }
