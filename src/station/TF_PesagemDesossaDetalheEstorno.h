@@ -34,6 +34,8 @@ public:
     TQuery Q_Etiqueta;
     TQuery Q_EtiquetaGancheira;
 
+    using TFilter5::SpeedButton1;                // "<F4> &Cancel"
+    using TFilter5::SpeedButton2;                // "<F5> &OK" (also the pop-up item "Ok")
     QToolButton *SpeedButton3 = nullptr;         // "<F8> Configurar"
     QRadioButton *chkLeitor = nullptr;
     QRadioButton *chkManual = nullptr;
