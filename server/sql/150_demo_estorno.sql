@@ -5,13 +5,16 @@
 --   21-23  hook rack G4 (boxes 00000231..233, hindquarters) weighed by label;
 --          the last weighing of the order belongs to none of them
 --   24-25  box 00000120 (flank) weighed twice by label: its exit is booked once
---   26     the composed kit 00000404 (lot 404) weighed without quartering:
---          its exit is the weighing's own, tied to it
+--   26     a second composed kit, 00004091 (lot 4091, received with kit 404,
+--          which stays in stock for the reading), weighed without
+--          quartering: its exit is the weighing's own, tied to it
 --   27     forequarter R100000000000513 (carcass 5, side 1) quartered at the
 --          station: quartering 9001 (origin D) and its lot 9001 (box 00009001)
 --
 -- Every weighed lot is cancelled, its entry booked, its exit booked once and
--- tied to a weighing; every weighing brought its product in.
+-- tied to a weighing; every weighing brought its product in. They were made
+-- at the start of the day, before the workstation's weighings of programme
+-- 101 (the latest of those tells a production stop its programme).
 
 -- Hook rack G4.
 INSERT INTO ORVEX_PCP.GANCHEIRA (ID_GANCHEIRA, DATA_CRIACAO, USUARIO_CRIACAO, DATA_DESMONTAGEM, USUARIO_DESMONTAGEM) VALUES
@@ -43,15 +46,32 @@ INSERT INTO ORVEX_PCP.QUARTEIO (
     ID_TABELA_PCP, ID_LINHA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO, DATA_MOVIMENTACAO,
     PESO, TARA, USUARIO_CRIACAO, FORMA_PESAGEM, ORIGEM, NOME_TERMINAL)
 SELECT 9001, RA.ID_REGISTRO_ABATE, 1, 3, RA.ID_CARCACA_PESAGEM, 2, 9001,
-       105, 1, 10, 101, GREATEST(trunc(sysdate()), sysdate() - interval '5 minute'),
+       105, 1, 10, 101, trunc(sysdate()),
        52.400, -4.800, 'OPERADOR1', 'Q', 'D', 'ESTACAO-DEMO'
   FROM ORVEX_PEC.REGISTRO_ABATE RA
  WHERE RA.ID_REGISTRO_ABATE = 1000000000005;
 
--- The kit weighed: the station cancels the lot it consumed.
+-- The second kit of reception 1, and its lot (made here when the database's
+-- reception triggers are not in place yet), cancelled by its weighing.
+INSERT INTO ORVEX_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_ORIGEM, NUMERO_CAIXA, PESO, QUANTIDADE, TARA, DATA_PRODUCAO, DATA_VALIDADE, USUARIO) VALUES
+    (4091, 1, 40, 10, '00004091', 10.000, 1, 0.850, trunc(sysdate()) - 2, trunc(sysdate()) + 58, 'OPERADOR2');
+INSERT INTO ORVEX_PCP.LOTE_ENTRADA (
+    ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, ID_ITEM_RECEPCAO_PRODUTO, ID_DESTINO_PROCEDENCIA,
+    CODIGO_ALMOXARIFADO, DATA_PRODUCAO, DATA_VALIDADE, DATA_IMPRESSA, DATA_ETIQUETA, PESO, QUANTIDADE,
+    TARA_TOTAL, TIPO_EMBALAGEM, CODIGO_SIF, ORIGEM, CANCELADO, EXPEDIDO, LIBERADO, USUARIO_CRIACAO)
+SELECT I.ID_ITEM_RECEPCAO_PRODUTO, I.SEQUENCIAL_PRODUTO, I.NUMERO_CAIXA, I.ID_ITEM_RECEPCAO_PRODUTO,
+       R.ID_DESTINO_PROCEDENCIA, 10, I.DATA_PRODUCAO, I.DATA_VALIDADE, I.DATA_PRODUCAO, R.DATA_RECEPCAO,
+       I.PESO, I.QUANTIDADE, I.TARA, 1, R.SIF, 'RP', 0, 0, 0, I.USUARIO
+  FROM ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I
+  JOIN ORVEX_VEN.RECEPCAO_PRODUTO R ON R.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO
+ WHERE I.ID_ITEM_RECEPCAO_PRODUTO = 4091
+   AND NOT EXISTS (SELECT 1 FROM ORVEX_PCP.LOTE_ENTRADA L
+                    WHERE L.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO);
 UPDATE ORVEX_PCP.LOTE_ENTRADA
-   SET CANCELADO = 1, DATA_CANCELAMENTO = trunc(sysdate()), USUARIO_CANCELAMENTO = 'OPERADOR1'
- WHERE ID_LOTE_ENTRADA = 404;
+   SET ID_PARAMETRO_LOTE = 3, ID_ENDERECO_ALMOXARIFADO = 101, TIPO_MOVIMENTO = 51, ESPECIE_MOVIMENTO = 'QA',
+       NOME_TERMINAL = 'ESTACAO-02', PRODUCAO = 0, LIBERADO = 0,
+       CANCELADO = 1, DATA_CANCELAMENTO = trunc(sysdate()), USUARIO_CANCELAMENTO = 'OPERADOR1'
+ WHERE ID_ITEM_RECEPCAO_PRODUTO = 4091;
 
 INSERT INTO ORVEX_PEC.PESAGEM_DESOSSA (
     ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, NUMERO, PESO, SEQUENCIAL_PRODUTO, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO,
@@ -59,18 +79,18 @@ INSERT INTO ORVEX_PEC.PESAGEM_DESOSSA (
     FORMA_ENTRADA, ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO, ID_REGISTRO_ABATE, ETIQUETA_RASTREABILIDADE, BANDA,
     TARA_GANCHEIRA, TARA_CARRETILHA, TARA_BALANCIM, TARA_GANCHEIRA_PRODUTO, TARA_CARRETILHA_PRODUTO)
 SELECT V.ID, 1009, V.NUMERO, V.PESO, V.PRODUTO, 1, 2, 1, V.LOTE, NULL,
-       GREATEST(trunc(sysdate()), sysdate() - V.MINUTOS * interval '1 minute'), 'OPERADOR1', 'ESTACAO-DEMO',
+       trunc(sysdate()), 'OPERADOR1', 'ESTACAO-DEMO',
        V.FORMA, V.LOTE_ENTRADA, 101, V.REGISTRO, V.ETIQUETA, V.BANDA, 0, 0, 0, 0, 0
   FROM (VALUES
-    -- id, number, weight, product, lot parameter, minutes ago, form, lot, slaughter record, label, side
-    (21, 1, 60.300,  1, 1, 30, 'L', 231,  NULL,          '00000231',         NULL),
-    (22, 2, 59.900,  1, 1, 30, 'L', 232,  NULL,          '00000232',         NULL),
-    (23, 3, 61.050,  1, 1, 30, 'L', 233,  NULL,          '00000233',         NULL),
-    (24, 4, 20.150,  3, 1, 20, 'L', 120,  NULL,          '00000120',         NULL),
-    (25, 5, 20.150,  3, 1, 15, 'L', 120,  NULL,          '00000120',         NULL),
-    (26, 6, 10.000, 40, 3, 10, 'A', 404,  NULL,          '00000404',         NULL),
-    (27, 7, 52.400,  2, 2,  5, 'A', 9001, 1000000000005, 'R100000000000513', 1)
-  ) AS V (ID, NUMERO, PESO, PRODUTO, LOTE, MINUTOS, FORMA, LOTE_ENTRADA, REGISTRO, ETIQUETA, BANDA);
+    -- id, number, weight, product, lot parameter, form, lot, slaughter record, label, side
+    (21, 1, 60.300,  1, 1, 'L', 231,  NULL,          '00000231',         NULL),
+    (22, 2, 59.900,  1, 1, 'L', 232,  NULL,          '00000232',         NULL),
+    (23, 3, 61.050,  1, 1, 'L', 233,  NULL,          '00000233',         NULL),
+    (24, 4, 20.150,  3, 1, 'L', 120,  NULL,          '00000120',         NULL),
+    (25, 5, 20.150,  3, 1, 'L', 120,  NULL,          '00000120',         NULL),
+    (26, 6, 10.000, 40, 3, 'A', 4091,  NULL,          '00004091',         NULL),
+    (27, 7, 52.400,  2, 2, 'A', 9001, 1000000000005, 'R100000000000513', 1)
+  ) AS V (ID, NUMERO, PESO, PRODUTO, LOTE, FORMA, LOTE_ENTRADA, REGISTRO, ETIQUETA, BANDA);
 
 -- Stock account: the new lots' entries, each weighing's product in, each
 -- weighed lot out once (the first weighing of it).
@@ -82,7 +102,7 @@ SELECT L.DATA_ETIQUETA, 'E', 51, L.ESPECIE_MOVIMENTO, L.SEQUENCIAL_PRODUTO,
        L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, 1, L.CODIGO_ALMOXARIFADO, L.ID_LINHA_PRODUCAO,
        L.ID_PARAMETRO_LOTE, L.PESO, L.QUANTIDADE, 'Entrada ' || L.NUMERO_CAIXA, L.USUARIO_CRIACAO
   FROM ORVEX_PCP.LOTE_ENTRADA L
- WHERE L.ID_LOTE_ENTRADA IN (120, 231, 232, 233, 9001)
+ WHERE L.ID_LOTE_ENTRADA IN (120, 231, 232, 233, 4091, 9001)
  ORDER BY L.ID_LOTE_ENTRADA;
 
 INSERT INTO ORVEX_VEN.CONTA_CORRENTE_PRODUTO (

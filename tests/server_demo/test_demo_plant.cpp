@@ -372,6 +372,6 @@ TEST(DemoPlant, TodaysWeighingsAreAsTheStationLeftThem)
     }
     // Order 1001's two pieces, order 1002's two boxes, and the seven weighings
     // of order 1009 the demo reverses (a hook rack, a box weighed twice, the
-    // kit 404 and a quartered forequarter).
+    // kit 4091 and a quartered forequarter).
     EXPECT_EQ(consumos, 11);
 }

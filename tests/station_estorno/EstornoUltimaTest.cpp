@@ -44,7 +44,7 @@ TEST_F(EstornoUltima, naoAindaEncerraAPesagemAberta)
 
 TEST_F(EstornoUltima, loteCanceladoPelaPesagemVoltaAoEstoque)
 {
-    // The kit 404 was weighed without quartering: the weighing's own exit
+    // The kit 4091 was weighed without quartering: the weighing's own exit
     // goes with it, and the kit comes back once, not twice.
     ultimaPesagem(26);
     ASSERT_TRUE(abrir());
@@ -52,10 +52,10 @@ TEST_F(EstornoUltima, loteCanceladoPelaPesagemVoltaAoEstoque)
     e->SpeedButton11->click();
     EXPECT_EQ(pesagens(QStringLiteral("26")), 0);
     EXPECT_EQ(movimentos(QStringLiteral("26")), 0);
-    EXPECT_EQ(cancelado(404), 0);
-    EXPECT_EQ(saldoGramas(404), 10000);
+    EXPECT_EQ(cancelado(4091), 0);
+    EXPECT_EQ(saldoGramas(4091), 10000);
     EXPECT_EQ(valor(QStringLiteral("select data_cancelamento is null and usuario_cancelamento is null "
-                                   "from orvex_pcp.lote_entrada where id_lote_entrada = 404")).toBool(), true);
+                                   "from orvex_pcp.lote_entrada where id_lote_entrada = 4091")).toBool(), true);
     EXPECT_EQ(e->Etiqueta.idLoteEntrada, 0);   // the record emptied
     // The next weighing takes the number freed.
     EXPECT_EQ(e->Edit1->text(), QStringLiteral("6"));
@@ -68,14 +68,14 @@ TEST_F(EstornoUltima, kitDeComposicaoVoltaComSaldoDeUmaCaixa)
     s->db.exec(QStringLiteral("update orvex_pec.pesagem_desossa set sq_conta_corrente_saida = null "
                               "where id_pesagem_desossa = 26"));
     s->db.exec(QStringLiteral("update orvex_ven.conta_corrente_produto set id_pesagem_desossa = null "
-                              "where id_lote_entrada = 404 and operacao = 'S'"));
-    ASSERT_EQ(saldoGramas(404), 0);
+                              "where id_lote_entrada = 4091 and operacao = 'S'"));
+    ASSERT_EQ(saldoGramas(4091), 0);
     ASSERT_TRUE(abrir());
     responderSim();
     e->SpeedButton11->click();
     EXPECT_EQ(pesagens(QStringLiteral("26")), 0);
-    EXPECT_EQ(cancelado(404), 0);
-    EXPECT_EQ(saldoGramas(404), 10000);
+    EXPECT_EQ(cancelado(4091), 0);
+    EXPECT_EQ(saldoGramas(4091), 10000);
 }
 
 TEST_F(EstornoUltima, loteDuasVezesPesadoPerdeAsDuasPesagensEMovimentos)
