@@ -2,7 +2,7 @@
 
 // The reversal at the demo workstation: the station on order 1009, whose
 // seven weighings of the demo plant are there to be reversed (hook rack G4:
-// 21-23, box 00000120 weighed twice: 24-25, kit 404: 26, the quartered
+// 21-23, box 00000120 weighed twice: 24-25, kit 4091: 26, the quartered
 // forequarter R100000000000513: 27). The scale (COM1) is a pseudo-terminal
 // whose other end the test holds; the reader (COM2) is reader-sim when a test
 // asks for it. Environment and fixture are put back however a test ends.
