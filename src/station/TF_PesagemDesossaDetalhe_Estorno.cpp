@@ -28,7 +28,7 @@ namespace {
 
 qint64 inteiro(double v)
 {
-    return qint64(v);
+    return qRound64(v);
 }
 
 // Runs `corpo`, then `depois`, also when `corpo` raises (its error goes on).
