@@ -558,6 +558,23 @@ public:
     void btnRetornarMateriaPrimaClick();
     void estornarEtiquetas(TEtiqueta &Etiqueta);
     // -- reversal: more declarations here --
+    // The last RFID tag read ("0": none).
+    QString UltimaTag = QStringLiteral("0");
+    // The reversal's statements, set the first time a reversal needs them.
+    void definirConsultasEstorno();
+    // The record's lot fields from a row of a lot statement (EstornoSQL).
+    static void preencherEtiquetaLote(TEtiqueta &etiqueta, const TDataSet &lote);
+    // The lot of a weighing by its id, cancelled or not; false when gone.
+    bool abrirLoteEstorno(TQuery &q, double idLote);
+    // The block of one reversal and the grids after it (estornarEtiquetas).
+    void executarEstorno(const TEtiqueta &Etiqueta);
+    // The last weighing's reversal of one box (its lot in `lote`).
+    void estornarUltimaPesagem(const TQuery &lote);
+    // The return screen is shown with the station's ports let go.
+    void liberarPortasRetorno();
+    void reconectarPortasRetorno();
+    static QString perguntaEstornarUltima();
+    static QString perguntaEstornarGancheira(const QString &idGancheira);
 
     // ========================================================================
     // Printing (TF_PesagemDesossaDetalheImpressao.cpp)

@@ -144,8 +144,9 @@ TEST(EntryListScreen, ShowListsTodaysOrdersOfTheDefaultLine)
     EXPECT_FALSE(f->pnlFiltraSituacao->isVisible());
     EXPECT_FALSE(f->cmbProcessos->isVisible());
     EXPECT_EQ(f->Panel2->height(), 52);
-    // Footer sums ("0") and cell formats ("##,###,##0").
-    EXPECT_EQ(v->dataModel()->footerText(QStringLiteral("PESADAS")), QStringLiteral("130"));
+    // Footer sums ("0") and cell formats ("##,###,##0"); order 1009 holds the
+    // demo's 283.950 kg of weighings to reverse.
+    EXPECT_EQ(v->dataModel()->footerText(QStringLiteral("PESADAS")), QStringLiteral("414"));
     EXPECT_EQ(v->dataModel()->footerText(QStringLiteral("QUANTIDADE")), QStringLiteral("8580"));
     t.seleciona(1001);
     EXPECT_EQ(v->dataModel()->displayText(f->Q_PesagemDesossa->RecNo(), QStringLiteral("QUANTIDADE")),

@@ -406,5 +406,8 @@ TEST(DemoPlant, TodaysWeighingsAreAsTheStationLeftThem)
         EXPECT_EQ(m.value(3).toInt(), 1) << "lot of weighing " << id;
         EXPECT_DOUBLE_EQ(m.value(4).toDouble(), 0) << "lot of weighing " << id;
     }
-    EXPECT_EQ(consumos, 4);
+    // Order 1001's two pieces, order 1002's two boxes, and the seven weighings
+    // of order 1009 the demo reverses (a hook rack, a box weighed twice, the
+    // kit 4091 and a quartered forequarter).
+    EXPECT_EQ(consumos, 11);
 }

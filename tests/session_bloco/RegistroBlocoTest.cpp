@@ -139,6 +139,8 @@ TEST_F(RegistroBloco, HookRackPieceSetsTheTareOfItsLot)
 {
     struct Caso { qint64 lote; QVariant tara; const char *esperada; };
     const Caso casos[] = {{201, 1.25, "1.25"}, {202, QVariant(), "0"}};
+    // The demo plant has a quartering of its own station (order 1009).
+    const int quarteiosEstacao = contar("ORVEX_PCP.QUARTEIO WHERE ORIGEM = 'D'");
     for (const Caso &c : casos) {
         const qint64 id = pesagem(1001, 1, 30.6, c.lote);
         grava->ParamByName("ATUALIZA_TARA_GANCHEIRA").setAsInteger(1);
@@ -152,7 +154,7 @@ TEST_F(RegistroBloco, HookRackPieceSetsTheTareOfItsLot)
                                        " WHERE ID_PESAGEM_DESOSSA = %1").arg(id)).toString(),
                   QLatin1String(c.esperada));
     }
-    EXPECT_EQ(contar("ORVEX_PCP.QUARTEIO WHERE ORIGEM = 'D'"), 0);
+    EXPECT_EQ(contar("ORVEX_PCP.QUARTEIO WHERE ORIGEM = 'D'"), quarteiosEstacao);
 }
 
 TEST_F(RegistroBloco, ComposedProductCancelsTheComposedLotAndTakesItOutOfStock)

@@ -68,16 +68,17 @@ TEST(EstacaoOrdens, TotalsOfAKilogramOrderByOrderProductAndDay)
     EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_PRODUTO"), 123.15);
     EXPECT_DOUBLE_EQ(total(e, "RESTANTES"), 4376.85);
     EXPECT_DOUBLE_EQ(total(e, "PESO_RESTANTE_PRODUTO"), 4376.85);
-    // The day's programmed orders (order 1009 of programme 105 among them).
+    // The day's programmed orders (order 1009 of programme 105 among them,
+    // with the demo's seven weighings to reverse, 283.950 kg).
     EXPECT_DOUBLE_EQ(total(e, "QTDE_A_PRODUZIR_DIA"), 336.667);
     EXPECT_DOUBLE_EQ(total(e, "PESO_A_PRODUZIR_DIA"), 13800);
-    EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_DIA"), 9);
-    EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_DIA"), 558.149);
+    EXPECT_DOUBLE_EQ(total(e, "QTDE_REGISTRADA_DIA"), 16);
+    EXPECT_DOUBLE_EQ(total(e, "PESO_REGISTRADO_DIA"), 842.099);
     // As shown.
     EXPECT_EQ(e->pnlTotalProduto.txtQtdeRegistrada->text(), QStringLiteral("0002"));
     EXPECT_EQ(e->pnlTotalProduto.txtPesoRegistrado->text(), QStringLiteral("123.15"));
     EXPECT_EQ(e->pnlTotalProduto.txtPesoRestante->text(), QStringLiteral("4,376.85"));
-    EXPECT_EQ(e->pnlTotalDIA.txtPesoRegistrado->text(), QStringLiteral("558.15"));
+    EXPECT_EQ(e->pnlTotalDIA.txtPesoRegistrado->text(), QStringLiteral("842.10"));
     EXPECT_EQ(e->pnlTotalOP.lblUnidadeRegistrado->text(), QStringLiteral("KG"));
     EXPECT_TRUE(e->pnlTotalDIA.painel->isVisible());
     EXPECT_EQ(e->Edit1->text(), QStringLiteral("3"));
