@@ -121,6 +121,11 @@ SELECT V.ID, V.CAIXA, V.PRODUTO, V.TABELA, NULL, CAST(V.ITEM_RECEPCAO AS numeric
   ) AS V (ID, CAIXA, PRODUTO, TABELA, ITEM_RECEPCAO, PARAMETRO_LOTE, GANCHEIRA, PALLET, ALMOXARIFADO,
           VALIDADE, PESO, QUANTIDADE, ESPECIE, SIF, CANCELADO, EXPEDIDO, BLOQUEADO, LIBERADO);
 
+-- The contra file boxes programme 301 produced carry its item (the order's
+-- destination rules for carcasses do not apply to them): their "OP" label
+-- is weighed at the station.
+UPDATE ORVEX_PCP.LOTE_ENTRADA SET ID_ITEM_TABELA_PCP = 5 WHERE ID_LOTE_ENTRADA IN (501, 502, 503);
+
 -- The received boxes' lots (the database makes them when its reception
 -- triggers are in place; otherwise they are made here), on the
 -- industrialised lot parameter.

@@ -70,7 +70,7 @@ QString palletsPartidos(Banco &banco)
         "  join orvex_pcp.pallet pa on pa.id_pallet = l.id_pallet"
         "  left join orvex_pec.pesagem_desossa p on p.id_lote_entrada = l.id_lote_entrada"
         " where l.id_pallet between 30001 and 40080"
-        " group by l.id_pallet, pa.data_desmontagem"
+        " group by l.id_pallet, pa.data_desmontagem "
         "having count(p.id_pesagem_desossa) not in (0, count(*))"
         "    or (count(p.id_pesagem_desossa) = 0) <> (pa.data_desmontagem is null)"));
 }

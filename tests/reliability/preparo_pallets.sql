@@ -57,6 +57,3 @@ SELECT L.DATA_ETIQUETA, 'E', 51, L.ESPECIE_MOVIMENTO, L.SEQUENCIAL_PRODUTO,
 -- Order 3001 never runs out either.
 UPDATE ORVEX_PCP.ORDEM_PRODUCAO SET QUANTIDADE = 100000000 WHERE ID_ORDEM_PRODUCAO = 3001;
 
--- The demo's own contra file boxes of programme 301 carry its item too (the
--- order's destination rules for carcasses do not apply to them).
-UPDATE ORVEX_PCP.LOTE_ENTRADA SET ID_ITEM_TABELA_PCP = 5 WHERE ID_LOTE_ENTRADA IN (501, 502, 503);
