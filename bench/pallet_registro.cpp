@@ -4,7 +4,9 @@
 //              code reaching the reader to the server's commit
 //   tendal/N   a tendal pallet of N boxes read in form "Leitor e Balança" and
 //              its weight confirmed: from the read to the commit
-//   caixa      one box of the same pallets read and its weight confirmed
+//   caixa      one box read and its weight confirmed, as a box off a pallet
+//              would be without the pallet label: a quartered hindquarter of
+//              the demo on the tendal line
 // Counters:
 //   ms_caixa        milliseconds per box
 //   comandos_caixa  statements sent per box (the dataset layer's observer)
@@ -37,8 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QProcess>
 
 #include <cstdio>
 #include <string>
@@ -54,29 +55,31 @@ const QStringList kPreparo = {
                    " WHERE ESTACAO = 'ESTACAO-DEMO'"),
     QStringLiteral("UPDATE ORVEX_PEC.DESTINO_ABATE SET IMPRIME_ETIQUETA = 0"),
     QStringLiteral("UPDATE ORVEX_PCP.LINHA_PRODUCAO SET LOCALIZA_OP_SAID_PROD_CODBARRA = 0"),
-    QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET LIMITE_PESO_MINIMO = 0, UTILIZA_CONTROLE_PARADAS = 0"),
+    QStringLiteral("UPDATE ORVEX_PCP.PARAMETROS SET LIMITE_PESO_MINIMO = 0, UTILIZA_CONTROLE_PARADAS = 0,"
+                   " LOCALIZA_MATERIA_PRIMA_DESOSSA = 0"),
 };
 
 QString scriptPallets()
 {
-    QFile f(QStringLiteral(ORVEX_SOURCE_DIR "/bench/gera_pallets.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString sql;
-    // psql's own commands stay out; the rest is plain SQL.
-    for (const QString &linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (!linha.startsWith(QLatin1Char('\\')))
-            sql += linha + QLatin1Char('\n');
-    }
-    return sql;
+    const QString arquivo = QStringLiteral(ORVEX_SOURCE_DIR "/bench/gera_pallets.sql");
+    return QFile::exists(arquivo) ? arquivo : QString();
 }
 
+// The script as its header says to run it: psql on the benchmark's database
+// as the cluster's administrator (the password to the child process only).
 bool gerarPallets(StationFixture &s, const QString &script, std::string *erro)
 {
-    QSqlQuery q(s.db.admin());
-    if (q.exec(script))
+    QProcess psql;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("PGPASSWORD"), orvex::test::StandIn::password(orvex::test::StandIn::adminUser()));
+    psql.setProcessEnvironment(ambiente);
+    psql.start(QStringLiteral("/usr/lib/postgresql/15/bin/psql"), {QStringLiteral("-h"), orvex::test::StandIn::socketDir(), QStringLiteral("-U"),
+                                                                      orvex::test::StandIn::adminUser(), QStringLiteral("-d"), s.db.name(),
+                                        QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                        QStringLiteral("-f"), script});
+    if (psql.waitForFinished(600000) && psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0)
         return true;
-    *erro = q.lastError().text().toStdString();
+    *erro = ("bench/gera_pallets.sql: " + QString::fromLocal8Bit(psql.readAllStandardError()).trimmed()).toStdString();
     return false;
 }
 
@@ -87,15 +90,10 @@ struct Caso {
     int caixas;
 };
 
-// Pallet ids and box lots as bench/gera_pallets.sql makes them.
+// Pallet ids as bench/gera_pallets.sql makes them.
 int palletDe(const Caso &c)
 {
     return (c.tendal ? 20000 : 10000) + c.caixas;
-}
-int kDe(const Caso &c)
-{
-    const int base = c.caixas == 10 ? 1 : c.caixas == 100 ? 2 : 3;
-    return c.tendal ? base + 3 : base;
 }
 
 void registrar(benchmark::State &state, const Caso &c)
@@ -121,21 +119,35 @@ void registrar(benchmark::State &state, const Caso &c)
         state.SkipWithError("station");
         return;
     }
-    const int forma = (c.tendal || c.caixaUnica) ? TF_PesagemDesossaDetalhe::feLeitorBalanca
-                                                 : TF_PesagemDesossaDetalhe::feLeitor;
+    // A box of the ordinary pallet is recorded by its read in form "Leitor"
+    // too; a tendal box waits for its weight as the pallet does.
+    const int forma = c.tendal ? TF_PesagemDesossaDetalhe::feLeitorBalanca : TF_PesagemDesossaDetalhe::feLeitor;
     if (e->cxRadioGroup1->ItemIndex() != forma) {
         e->cxRadioGroup1->Buttons(forma)->click();
         QCoreApplication::processEvents();
     }
     const QString pallet = QString::number(palletDe(c));
-    const QString codigo = c.caixaUnica ? QString::number(60000000 + kDe(c) * 10000 + 1) : QStringLiteral("P") + pallet;
     const int caixas = c.caixaUnica ? 1 : c.caixas;
-    const QString pesoSql = c.caixaUnica
+    // The code of each iteration and the net weight put on the scale: the
+    // pallet's label and its boxes' weight, or a quartered hindquarter of the
+    // demo (a hindquarter box on that line needs its carcass label), one per
+    // iteration.
+    const QStringList quartos = {QStringLiteral("R100000000000211"), QStringLiteral("R100000000000221"),
+                                 QStringLiteral("R100000000000311"), QStringLiteral("R100000000000321"),
+                                 QStringLiteral("R100000000000411")};
+    auto codigoDe = [&](int i) {
+        if (!c.caixaUnica)
+            return QStringLiteral("P") + pallet;
+        return quartos.value(i % quartos.size());
+    };
+    auto pesoDe = [&](const QString &codigo) {
+        const QString sql = c.caixaUnica
                                 ? QStringLiteral("select to_char(peso, 'FM99999990.000') from orvex_pcp.lote_entrada"
-                                                 " where id_lote_entrada = %1").arg(codigo)
+                                                 " where numero_caixa = '%1'").arg(codigo)
                                 : QStringLiteral("select to_char(sum(peso), 'FM99999990.000') from orvex_pcp.lote_entrada"
                                                  " where id_pallet = %1").arg(pallet);
-    const QString peso = s.db.value(pesoSql).toString();
+        return s.db.value(sql).toString();
+    };
 
     qint64 comandos = 0;
     bool contando = false;
@@ -145,12 +157,15 @@ void registrar(benchmark::State &state, const Caso &c)
     });
     qint64 nanos = 0;
     QString falha;
+    int feitas = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (state.iterations() > 0 && !gerarPallets(s, script, &erro)) {
+        if (feitas++ > 0 && !gerarPallets(s, script, &erro)) {
             state.SkipWithError(erro.c_str());
             break;
         }
+        const QString codigo = codigoDe(feitas - 1);
+        const QString peso = pesoDe(codigo);
         const qint64 antes = s.db.value(QStringLiteral("select count(*) from orvex_pec.pesagem_desossa")).toLongLong();
         s.seam.messages.clear();
         e->Edit6->clear();
@@ -160,7 +175,8 @@ void registrar(benchmark::State &state, const Caso &c)
         t.start();
         contando = true;
         ModuleForm::guarded([&] { e->LerCodigoBarraAcumulado(codigo); });
-        if (c.tendal || c.caixaUnica) {
+        // A tendal pallet or a box waits for its weight.
+        if (c.tendal) {
             e->pesoGravarExato = *pesoDoTexto(peso);
             e->Peso_Gravar = e->pesoGravarExato.toDouble();
             e->Edit2->setText(peso);
@@ -172,11 +188,11 @@ void registrar(benchmark::State &state, const Caso &c)
         nanos += t.nsecsElapsed();
 
         state.PauseTiming();
-        const qint64 feitas =
+        const qint64 gravadas =
             s.db.value(QStringLiteral("select count(*) from orvex_pec.pesagem_desossa")).toLongLong() - antes;
-        if (feitas != caixas && falha.isEmpty()) {
+        if (gravadas != caixas && falha.isEmpty()) {
             falha = QStringLiteral("%1 of %2 boxes recorded: %3")
-                        .arg(feitas)
+                        .arg(gravadas)
                         .arg(caixas)
                         .arg(s.seam.messages.isEmpty() ? QString() : s.seam.messages.first().text.simplified());
         }
@@ -196,7 +212,7 @@ void registrar(benchmark::State &state, const Caso &c)
 const Caso kCasos[] = {
     {"comum/10", false, false, 10},   {"comum/100", false, false, 100}, {"comum/1000", false, false, 1000},
     {"tendal/10", true, false, 10},   {"tendal/100", true, false, 100}, {"tendal/1000", true, false, 1000},
-    {"caixa/comum", false, true, 10}, {"caixa/tendal", true, true, 10},
+    {"caixa", true, true, 5},
 };
 
 } // namespace
@@ -210,7 +226,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(nome.c_str(), [&c](benchmark::State &st) { registrar(st, c); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(c.caixas >= 1000 ? 1 : c.caixas >= 100 ? 3 : 5);
+            ->Iterations(c.caixaUnica ? c.caixas : c.caixas >= 1000 ? 1 : c.caixas >= 100 ? 3 : 5);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -17,7 +17,8 @@ DEMO_SCREENSHOT="${DEMO_SCREENSHOT:-$ROOT/docs/demo-last.png}"
 # "Balança" chosen and the weighing opened with F1; the scale simulator's
 # stable load is then confirmed, recorded and its line label printed.
 # DEMO_DRIVE= (empty) leaves the demo on the entry list.
-DEMO_DRIVE="${DEMO_DRIVE-wait 1500; choose cxGrid1DBBandedTableView1 105; click btnIniciar; wait 1500; choose cxRadioGroup1 Balança; wait 500; key F1; wait 6000}"
+DEMO_DRIVE_PADRAO="wait 1500; choose cxGrid1DBBandedTableView1 105; click btnIniciar; wait 1500; choose cxRadioGroup1 Balança; wait 500; key F1; wait 6000"
+DEMO_DRIVE="${DEMO_DRIVE-$DEMO_DRIVE_PADRAO}"
 if [ -n "$DEMO_DRIVE" ]; then
     DEMO_QUIT_AFTER_MS="${DEMO_QUIT_AFTER_MS:-16000}"
 else
@@ -75,9 +76,11 @@ demo_run_host() {
         [ "$rc" -eq 0 ] || [ "$rc" -eq 6 ] || fail "the host ended with an error (code $rc)"
         [ -s "$DEMO_SCREENSHOT" ] || fail "no screenshot was saved"
         demo_say "the module showed the deboning entry list (F_PesagemDesossa)"
-        if grep -q '^orvex-host: drive: click btnIniciar' <<<"$drive_log"; then
+        if [ "$drive" = "$DEMO_DRIVE_PADRAO" ] && grep -q '^orvex-host: drive: click btnIniciar' <<<"$drive_log"; then
             demo_say "the host opened the weighing station (F_PesagemDesossaDetalhe) on the forequarter programme (order 1009), form \"Balança\", and pressed F1:"
             demo_say "the scale simulator's load shows live in the station's gross and net weight"
+        elif [ -n "$drive_log" ]; then
+            demo_say "the host worked the steps of DEMO_DRIVE (listed above)"
         fi
         if grep -q '^orvex-host: drive: stopped' <<<"$drive_log"; then
             demo_say "the host could not finish the operator's steps: $(sed -n 's/^orvex-host: drive: stopped: //p' <<<"$drive_log")"
