@@ -19,6 +19,8 @@
 //
 //   eval "$(./run db env)"
 //   build/bench/bench_pallet_registro
+//
+// ORVEX_BENCH_LENTOS=MS names on stderr every statement slower than MS.
 
 #include "support/PortaPty.h"
 #include "support/StationFixture.h"
@@ -151,9 +153,15 @@ void registrar(benchmark::State &state, const Caso &c)
 
     qint64 comandos = 0;
     bool contando = false;
-    orvex::StatementObserver::Scope contar([&](const orvex::StatementEvent &) {
-        if (contando)
-            ++comandos;
+    // ORVEX_BENCH_LENTOS=MS names the statements slower than MS on stderr.
+    const qint64 lento = qEnvironmentVariableIntValue("ORVEX_BENCH_LENTOS") * 1000000LL;
+    orvex::StatementObserver::Scope contar([&](const orvex::StatementEvent &ev) {
+        if (!contando)
+            return;
+        ++comandos;
+        if (lento > 0 && ev.nanoseconds > lento)
+            std::fprintf(stderr, "%s: %lld ms\n%s\n", qPrintable(ev.dataset), ev.nanoseconds / 1000000LL,
+                         qPrintable(ev.text.left(300)));
     });
     qint64 nanos = 0;
     QString falha;
