@@ -47,6 +47,22 @@ Inteiro divideMeioParaPar(Inteiro m, int k)
     return q;
 }
 
+// numerador / denominador to the nearest integer, halves to even
+// (denominador > 0).
+Inteiro quocienteMeioParaPar(Inteiro numerador, Inteiro denominador)
+{
+    Inteiro q = numerador / denominador;
+    Inteiro r = numerador % denominador;
+    if (r < 0) {
+        q -= 1;
+        r += denominador;
+    }
+    const Inteiro dobro = r * 2;
+    if (dobro > denominador || (dobro == denominador && q % 2 != 0))
+        q += 1;
+    return q;
+}
+
 // An exact (mantissa, exponent) pair brought back to at most 18 digits.
 PesoDecimal normaliza(Inteiro m, std::int64_t e)
 {
@@ -199,4 +215,17 @@ std::optional<PesoDecimal> pesoDoTexto(QStringView texto)
     QString t = texto.toString();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return PesoDecimal::fromText(t);
+}
+
+PesoDecimal proporcaoEmGramas(const PesoDecimal &a, const PesoDecimal &b, const PesoDecimal &c)
+{
+    // ma·10^ea x mb·10^eb / (mc·10^ec), in 10^-3 units.
+    const int k = a.expoente() + b.expoente() - c.expoente() + 3;
+    Inteiro numerador = Inteiro(a.mantissa()) * Inteiro(b.mantissa());
+    Inteiro denominador = c.mantissa();
+    if (k >= 0)
+        numerador *= Inteiro(potencia10(std::min(k, 18)));
+    else
+        denominador *= Inteiro(potencia10(std::min(-k, 18)));
+    return PesoDecimal::deMantissa(std::int64_t(quocienteMeioParaPar(numerador, denominador)), -3);
 }

@@ -35,6 +35,11 @@ enum class Arredondamento { MeioParaCima, MeioParaPar };
 
 PesoDecimal arredondaPeso(const PesoDecimal &a, int casas, Arredondamento modo);
 
+// a × b / c to the gram (three decimals), halves to the even gram, computed
+// exactly: a share of a weight (a box's part of a pallet, a piece of a load).
+// c must be positive.
+PesoDecimal proporcaoEmGramas(const PesoDecimal &a, const PesoDecimal &b, const PesoDecimal &c);
+
 // The weight as the panel writes it: at least `digitosInteiros` digits before
 // the point (zeros on the left), exactly `casas` after it, halves away from
 // zero, "." as the decimal separator, "-" for a negative value that does not
