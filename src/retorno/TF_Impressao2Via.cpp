@@ -72,6 +72,7 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent)
     grpDetalhes = new QGroupBox(this);
     grpDetalhes->setObjectName(QStringLiteral("grpDetalhes"));
     auto *detalhes = new QGridLayout(grpDetalhes);
+    detalhes->setColumnStretch(1, 1);
     const QList<QPair<QLabel **, const char *>> valores{
         {&lblProduto, "lblProduto"},         {&lblLote, "lblLote"},
         {&lblQuantidade, "lblQuantidade"},   {&lblPesoBruto, "lblPesoBruto"},

@@ -89,6 +89,7 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(ContextoRetorno
     grpDetalhes = new QGroupBox(this);
     grpDetalhes->setObjectName(QStringLiteral("grpDetalhes"));
     auto *detalhes = new QGridLayout(grpDetalhes);
+    detalhes->setColumnStretch(1, 1);
     const QList<QPair<QLabel **, const char *>> valores{
         {&lblProduto, "lblProduto"},             {&lblDataProducao, "lblDataProducao"},
         {&lblDataValidade, "lblDataValidade"},   {&lblPecasEtiqueta, "lblPecasEtiqueta"},

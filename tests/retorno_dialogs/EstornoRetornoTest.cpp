@@ -7,6 +7,7 @@
 #include "support/PortaPty.h"
 #include "support/Simulador.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ struct CasoDigitado {
     const char *digitado;
     const char *procurado;
     bool existe;
+    bool botaoPesquisar = false;   // left by the search button rather than Enter
 };
 
 void PrintTo(const CasoDigitado &c, std::ostream *os) { *os << '"' << c.digitado << '"'; }
@@ -79,7 +81,12 @@ TEST_P(CodigoDigitado, completadoEProcuradoNasEtiquetasDaOrdem)
         EXPECT_FALSE(d->edtEtiqueta->isReadOnly());
         EXPECT_TRUE(d->btnPesquisar->isEnabled());
         d->edtEtiqueta->setText(QString::fromLatin1(c.digitado));
-        d->btnPesquisar->click();
+        if (c.botaoPesquisar) {
+            d->btnPesquisar->click();
+        } else {
+            tecla(d, Qt::Key_Return);   // Enter moves on; leaving the box looks the label up
+            EXPECT_NE(QApplication::focusWidget(), d->edtEtiqueta);
+        }
         procurado = d->edtEtiqueta->text();
         okHabilitado = d->SpeedButton2->isEnabled();
         produto = d->lblProduto->text();
@@ -107,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDigitado{"123", "R000000000000123", true},
                       CasoDigitado{"A123", "A000000000000123", true},
                       CasoDigitado{"X000000000000456", "X000000000000456", true},
-                      CasoDigitado{"PA", "PA", true},
+                      CasoDigitado{"PA", "PA", true, true},
                       CasoDigitado{"00009901", "00009901", true},   // the box number's own length
                       CasoDigitado{"777", "R000000000000777", false}));
 
