@@ -64,9 +64,14 @@ void SessaoTrabalhoEtiqueta::fechar()
     esquecerConexao(m_alias);
 }
 
-QString SessaoTrabalhoEtiqueta::conexaoDaSessao(const QString &alias)
+QString SessaoTrabalhoEtiqueta::conexaoDaSessao(const QString &nomeBanco)
 {
-    if (!QSqlDatabase::contains(alias))
+    // Database names are matched without regard to case ("data_base").
+    QString alias;
+    for (const QString &nome : QSqlDatabase::connectionNames())
+        if (nome.compare(nomeBanco, Qt::CaseInsensitive) == 0)
+            alias = nome;
+    if (alias.isEmpty())
         return {};
     const QSqlDatabase sessao = QSqlDatabase::database(alias, false);
     QSqlDriver *alvo = effectiveDriver(sessao.driver());

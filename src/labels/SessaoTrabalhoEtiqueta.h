@@ -34,7 +34,7 @@ public:
 
     // The connection behind the module's session `Data_Base` (or behind the
     // alias given), to be cloned: asked on the thread that owns it.
-    static QString conexaoDaSessao(const QString &alias);
+    static QString conexaoDaSessao(const QString &nomeBanco);
 
 private:
     void fechar();

@@ -18,6 +18,7 @@
 #include "devices/U_RotinaBalanca.h"
 #include "session/TField.h"
 
+#include <QAtomicInt>
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -27,10 +28,12 @@
 #include <QVariant>
 #include <QWaitCondition>
 
+#include <exception>
 #include <functional>
 
 class TDataSet;
 class TQuery;
+class TSessionDatabase;
 
 namespace orvex::labels {
 class MontadorSqlLayout;
@@ -187,7 +190,7 @@ private:
     int m_pausaMs;
     quint64 m_lugar = 0;
     QString m_conexaoOrigem;
-    std::function<void(class TSessionDatabase &)> m_preparaSessao;
+    std::function<void(TSessionDatabase &)> m_preparaSessao;
     QVariant m_empresaSessao;
     TFormatSettings m_formatos;
     QString m_nomeEstacao;

@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-using U_GeraEtiquetaProducao::TEtiqueta;
+using EtiquetaJob = U_GeraEtiquetaProducao::TEtiqueta;
 
 // Answers the module's messages like the recording seam and notes whether
 // each came to the user-interface thread.
@@ -71,9 +71,9 @@ protected:
     QString trabalhos() const { return m_pasta.filePath(QStringLiteral("trabalhos")); }
 
     // A job to the printer, pause 0 unless told.
-    TEtiqueta etiqueta(const QString &caixa, double layout = 9102) const
+    EtiquetaJob etiqueta(const QString &caixa, double layout = 9102) const
     {
-        TEtiqueta e;
+        EtiquetaJob e;
         e.imprimeTesteira = true;
         e.numeroCaixa = caixa;
         e.idLayoutImpressao = layout;
@@ -84,7 +84,7 @@ protected:
         return e;
     }
 
-    static QPointer<TGeraEtiquetaTesteira> criar(const TEtiqueta &e, int pausaMs = 0)
+    static QPointer<TGeraEtiquetaTesteira> criar(const EtiquetaJob &e, int pausaMs = 0)
     {
         return new TGeraEtiquetaTesteira(e, false, pausaMs);
     }
@@ -108,10 +108,11 @@ protected:
         return aguardar([] { return TGeraEtiquetaTesteira::ativos() == 0; }, ms);
     }
 
-    // The label received as printer job `n` (1-based), once saved.
-    QByteArray rotulo(int n)
+    // The label received as printer job `n` (1-based). printer-sim saves a
+    // job before it closes the connection, and the job's send waits for that
+    // close: once the job has ended its label is on disk.
+    QByteArray rotulo(int n) const
     {
-        impressora->aguardarSaida(QStringLiteral("job %1 saved").arg(n), 5000);
         QFile f(QDir(trabalhos()).filePath(QStringLiteral("job-%1.bin").arg(n)));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

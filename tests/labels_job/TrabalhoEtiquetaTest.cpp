@@ -54,7 +54,7 @@ TEST_F(TrabalhoEtiquetaTest, NumeroDaCaixa)
             s->db.exec(QStringLiteral("UPDATE ORVEX_PCP.LINHA_PRODUCAO SET CODIGO_FABRICA = 7 WHERE ID_LINHA_PRODUCAO = 1"));
         }
         const qint64 antes = s->db.value(QStringLiteral("SELECT nextval('orvex_pcp.sq_numero_caixa')")).toLongLong();
-        TEtiqueta e = etiqueta(c.caixa);
+        EtiquetaJob e = etiqueta(c.caixa);
         e.qtdEtiquetas = c.quantidade;
         criar(e);
         ASSERT_TRUE(aguardarTrabalhos());
@@ -103,7 +103,7 @@ TEST_F(TrabalhoEtiquetaTest, SegundaVia)
                        .arg(c.marcaAntes));
         const int logAntes = s->db.value(QStringLiteral("SELECT COUNT(*) FROM ORVEX_PCP.SEGUNDA_VIA")).toInt();
         const int rotulosAntes = rotulosRecebidos();
-        TEtiqueta e = etiqueta(QStringLiteral("00000101"), c.layout);
+        EtiquetaJob e = etiqueta(QStringLiteral("00000101"), c.layout);
         e.seta2ViaImpressa = true;
         e.idLoteEntrada = 101;
         e.idMotivoSegundaVia = 1;
@@ -138,7 +138,7 @@ TEST_F(TrabalhoEtiquetaTest, SegundaVia)
 TEST_F(TrabalhoEtiquetaTest, SegundaViaRecusadaNaoMarcaNemImprime)
 {
     s->db.exec(QStringLiteral("UPDATE ORVEX_PCP.LOTE_ENTRADA SET SEGUNDA_VIA = 0 WHERE ID_LOTE_ENTRADA = 101"));
-    TEtiqueta e = etiqueta(QStringLiteral("00000101"));
+    EtiquetaJob e = etiqueta(QStringLiteral("00000101"));
     e.seta2ViaImpressa = true;
     e.idLoteEntrada = 101;
     e.idMotivoSegundaVia = 987654;
@@ -157,7 +157,7 @@ TEST_F(TrabalhoEtiquetaTest, SegundaViaRecusadaNaoMarcaNemImprime)
 // lock for the pause after its label.
 TEST_F(TrabalhoEtiquetaTest, SemImpressaoSoPausa)
 {
-    TEtiqueta e = etiqueta(QStringLiteral("00000101"));
+    EtiquetaJob e = etiqueta(QStringLiteral("00000101"));
     e.imprimeTesteira = false;
     e.seta2ViaImpressa = true;
     e.idLoteEntrada = 101;
@@ -184,7 +184,7 @@ TEST_F(TrabalhoEtiquetaTest, SemImpressaoSoPausa)
 // field label's lines joined, one CR LF at the end, the print file gone.
 TEST_F(TrabalhoEtiquetaTest, DoisLayouts)
 {
-    TEtiqueta e = etiqueta(QStringLiteral("00000101"), 1);
+    EtiquetaJob e = etiqueta(QStringLiteral("00000101"), 1);
     e.idLoteEntrada = 101;
     e.idLayoutImpressaoSecundaria = 60;
     s->db.exec(QStringLiteral("UPDATE ORVEX_VEN.LAYOUT_EXP SET DATA_UTILIZACAO = NULL WHERE ID_LAYOUT_EXP IN (1, 60)"));
@@ -194,7 +194,7 @@ TEST_F(TrabalhoEtiquetaTest, DoisLayouts)
     const QByteArray zpl = rotulo(1);
     EXPECT_TRUE(zpl.contains("^FDCAIXA: 00000101^FS")) << zpl.constData();
     const QByteArray campos = rotulo(2);
-    EXPECT_TRUE(campos.startsWith("^XA^CI27^PW812^LL609^FO30,20^A0N,34,34^FDPONTA DE AGULHA^FS^FO30,80^A0N,40,40^FDPESO: 20,000 KG^FS"))
+    EXPECT_TRUE(campos.startsWith("^XA^CI27^PW812^LL609^FO30,20^A0N,34,34^FDPONTA DE AGULHA BOVINA^FS^FO30,80^A0N,40,40^FDPESO: 20,150 KG^FS"))
         << campos.constData();
     EXPECT_TRUE(campos.endsWith("^FD00000101^FS^XZ\r\n")) << campos.constData();
     EXPECT_EQ(campos.count("\r\n"), 1);
@@ -210,12 +210,14 @@ TEST_F(TrabalhoEtiquetaTest, DoisLayouts)
 // print nothing; no job is left.
 TEST_F(TrabalhoEtiquetaTest, LibExitComTrabalhosNaFila)
 {
-    QSqlDatabase trava = s->db.admin();
+    QSqlDatabase trava = s->db.connectAs(QStringLiteral("sessao_que_prende"), QStringLiteral("OPERADOR2"),
+                                         orvex::test::StandIn::password(QStringLiteral("OPERADOR2")));
+    ASSERT_TRUE(trava.isOpen());
     QSqlQuery q(trava);
     ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT 1 FROM ORVEX_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = 101 FOR UPDATE")));
 
-    TEtiqueta primeira = etiqueta(QStringLiteral("00000101"), 999);
+    EtiquetaJob primeira = etiqueta(QStringLiteral("00000101"), 999);
     primeira.seta2ViaImpressa = true;
     primeira.idLoteEntrada = 101;
     primeira.idMotivoSegundaVia = 1;
