@@ -9,6 +9,8 @@
 // the lock, the rate can never pass 1.25 per second.
 //   etiquetas_s   labels per second
 //   x_impressora  labels per second / the printer's 2
+//   sql, ms_sql   statements per label and their time (the job's session
+//                 set-up included); the rest is mostly opening the session
 // The demo plant's labels, on a fresh copy of the demo database:
 //   zpl       layout 1 (ZPL program), the box of lot 101
 //   campos    layout 60 (records and fields, print file), box 00000101
@@ -23,6 +25,7 @@
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "module/TModuleApplication.h"
 #include "session/ModalSeam.h"
+#include "session/StatementObserver.h"
 #include "session/TSessionDatabase.h"
 #include "session/U_DataModule_Library.h"
 
@@ -32,6 +35,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <atomic>
 
 using orvex::test::StandIn;
 using orvex::test::TestDatabase;
@@ -95,6 +100,13 @@ void imprimir(benchmark::State &state, const Caso &caso)
     e.portaImpressora = impressora.endereco();
     e.nomeTerminal = QStringLiteral("ESTACAO-DEMO");
 
+    // Statements of the jobs, from their threads.
+    std::atomic<qint64> nsComandos = 0;
+    std::atomic<qint64> comandos = 0;
+    orvex::StatementObserver::Scope observador([&](const orvex::StatementEvent &ev) {
+        nsComandos += ev.nanoseconds;
+        ++comandos;
+    });
     QElapsedTimer relogio;
     relogio.start();
     for (auto _ : state) {
@@ -110,6 +122,8 @@ void imprimir(benchmark::State &state, const Caso &caso)
     }
     const double etiquetas = double(state.iterations()) * kTrabalhosPorIteracao;
     state.counters["etiquetas_s"] = etiquetas / segundos;
+    state.counters["ms_sql"] = double(nsComandos) / 1e6 / etiquetas;
+    state.counters["sql"] = double(comandos) / etiquetas;
     state.counters["x_impressora"] = etiquetas / segundos / kEtiquetasPorSegundoImpressora;
 }
 
