@@ -71,7 +71,7 @@ QString resolucaoDaEstacao(const QString &databaseName)
     throw EDatabaseError(mensagem);
 }
 
-// The value in the parameter's type; false when it does not convert.
+// The value in the item's type; false when it does not convert to it.
 bool vincular(TParam &param, const TParametrosEtiqueta &item)
 {
     param.setDataType(item.tipoDados);
@@ -114,7 +114,8 @@ bool vincular(TParam &param, const TParametrosEtiqueta &item)
         break;
     }
     default:
-        ok = false;
+        // No type of its own: the parameter takes the value's.
+        param.setValue(item.valor);
         break;
     }
     return ok;
