@@ -24,8 +24,8 @@ namespace orvex::labels::ArquivoImpressaoEtiqueta {
 QString pasta();
 
 // "etiqueta_" + the box number, each character a file name cannot hold
-// ('/', '\\', ':', '*', '?', '"', '<', '>', '|', control characters) and a
-// leading '.' replaced by '_', so a box number never leaves the folder.
+// ('/', '\\', ':', '*', '?', '"', '<', '>', '|', control characters)
+// replaced by '_', so a box number never leaves the folder.
 QString nomeBase(const QString &numeroCaixa);
 
 // The time of the clash suffix.
@@ -46,10 +46,6 @@ QString criar(const QString &numeroCaixa, const Relogio &relogio = {});
 // Appends the lines, each ended by CR LF, in the code page of label text
 // (LinhasEtiqueta::codificar). A write that fails raises EDatabaseError.
 void acrescentar(const QString &arquivo, const QStringList &linhas);
-
-// The text a print file sends: its lines read in the code page and joined
-// without separators. Raises ErroLeitura.
-QString textoDoArquivo(const QString &arquivo);
 
 // Which of the sender's reports applies.
 enum class Falha {
