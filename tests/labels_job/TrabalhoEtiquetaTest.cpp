@@ -240,3 +240,23 @@ TEST_F(TrabalhoEtiquetaTest, LibExitComTrabalhosNaFila)
     // The next host call loads the module again.
     TModuleApplication::instance().load();
 }
+
+// A job reads the module's formats as they were when it was created, even
+// when a screen changes them before the job runs.
+TEST_F(TrabalhoEtiquetaTest, FormatosDaCriacao)
+{
+    s->db.exec(QStringLiteral("INSERT INTO ORVEX_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO, NOVO_LAYOUT, SQL, "
+                              "LAYOUT_ETIQUETA) VALUES (9103, 'TESTE DECIMAL', 1, 1, "
+                              "'SELECT CAST(1.5 AS FLOAT) \"V\" FROM DUAL', '^XA^FD<<V>>^FS^XZ')"));
+    struct Restaura {
+        QChar antes = TFormatSettings::module().DecimalSeparator;
+        ~Restaura() { TFormatSettings::module().DecimalSeparator = antes; }
+    } restaura;
+    // The job waits behind this place until the formats have changed.
+    travaEtiquetas().Enter();
+    criar(etiqueta(QStringLiteral("F1"), 9103));
+    TFormatSettings::module().DecimalSeparator = QLatin1Char(',');
+    travaEtiquetas().Leave();
+    ASSERT_TRUE(aguardarTrabalhos());
+    EXPECT_EQ(rotulo(1), QByteArray("^XA^FD1.5^FS^XZ\r\n"));
+}
