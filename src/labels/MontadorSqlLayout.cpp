@@ -52,6 +52,8 @@ CampoLayout CampoLayout::doRegistro(const TDataSet &campos)
     c.tamanho = campos.FieldByName(QStringLiteral("TAMANHO")).Value();
     c.conteudo = texto(campos, "CONTEUDO");
     c.nome = texto(campos, "NOME");
+    const TField *elimina = campos.FindField(QStringLiteral("ELIMINA_ESPACO_VAZIO"));
+    c.eliminaEspaco = elimina && !elimina->IsNull() && elimina->AsFloat() == 1;
     return c;
 }
 
@@ -66,8 +68,9 @@ QString CampoLayoutSql()
         " ORDER BY R.ORDEM, C.ORDEM");
 }
 
-MontadorSqlLayout::MontadorSqlLayout(const QString &layout)
-    : m_layout(layout)
+MontadorSqlLayout::MontadorSqlLayout(const QString &layout, Variante variante)
+    : m_layout(layout),
+      m_variante(variante)
 {
 }
 
@@ -76,17 +79,73 @@ void MontadorSqlLayout::montarCampoLayout(const TDataSet &campos, const TDataSet
     adicionar(CampoLayout::doRegistro(campos), base);
 }
 
+bool MontadorSqlLayout::campoVariavel(const CampoLayout &campo) const
+{
+    return campo.variavel() || (m_variante == Variante::Tarefa && campo.unicode());
+}
+
 void MontadorSqlLayout::adicionar(const CampoLayout &campo, const TDataSet &base)
 {
+    if (m_variante == Variante::Tarefa && campo.unicode())
+        m_unicode = true;
     // An unknown column raises the dataset's own "Field 'X' not found".
-    const TFieldType tipo = campo.variavel() ? base.FieldByName(campo.conteudo).DataType() : ftString;
+    const TFieldType tipo = campoVariavel(campo) ? base.FieldByName(campo.conteudo).DataType() : ftString;
     const QString novo = item(campo, tipo);
-    if (novo.isEmpty())
+    if (novo.trimmed().isEmpty())
         return;
-    m_sql += (m_sql.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", ")) + novo;
+    if (m_variante == Variante::Estacao)
+        m_sql += (m_sql.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", ")) + novo;
+    else
+        m_sql += (m_sql.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", \r")) + novo;
 }
 
 QString MontadorSqlLayout::item(const CampoLayout &campo, TFieldType tipoColuna) const
+{
+    return m_variante == Variante::Estacao ? itemEstacao(campo, tipoColuna) : itemTarefa(campo, tipoColuna);
+}
+
+QString MontadorSqlLayout::itemTarefa(const CampoLayout &campo, TFieldType tipoColuna) const
+{
+    const bool variavel = campoVariavel(campo);
+    const Tipo tipo = variavel ? tipoDe(tipoColuna) : Tipo::Texto;
+    if (tipo == Tipo::Nenhum)
+        return {};
+    const bool apara = campo.eliminaEspaco;
+    const QString o = inteiro(campo.ordemRegistro, campo, "ORDEM_REGISTRO");
+    if (!variavel) {
+        const QString l = SqlLiteral(campo.conteudo);
+        const QString alias = QStringLiteral(" AS X") + o;
+        if (apara)
+            return QStringLiteral(" TRIM(%1)").arg(l) + alias;
+        if (campo.fixo)
+            return QStringLiteral(" RPAD(%1, %2)").arg(l, inteiro(campo.tamanho, campo, "TAMANHO")) + alias;
+        return l + alias;   // a free record's constant starts the item itself
+    }
+
+    const QString alias = QStringLiteral(" AS X") + o + (campo.unicode() ? QStringLiteral("UNICODE") : QString());
+    const QString q = identificador(campo.conteudo);
+    const QString f = SqlLiteral(campo.formato);
+    QString valor;
+    if (tipo == Tipo::Numero)
+        valor = QStringLiteral("TO_CHAR(%1, %2, %3)").arg(q, f, kNumeros);
+    else if (tipo == Tipo::DataHora)
+        valor = QStringLiteral("TO_CHAR(%1 , %2)").arg(q, f);
+    else
+        valor = q;
+
+    if (campo.fixo) {
+        if (apara)
+            return QStringLiteral(" TRIM(%1)").arg(valor) + alias;
+        if (tipo == Tipo::Numero)
+            valor = QStringLiteral("TRIM(%1)").arg(valor);
+        return QStringLiteral(" RPAD(%1, %2)").arg(valor, inteiro(campo.tamanho, campo, "TAMANHO")) + alias;
+    }
+    if (apara)
+        return (tipo == Tipo::Texto ? QStringLiteral(" TRIM(%1)") : QStringLiteral(" TRIM( %1)")).arg(valor) + alias;
+    return QLatin1Char(' ') + valor + alias;
+}
+
+QString MontadorSqlLayout::itemEstacao(const CampoLayout &campo, TFieldType tipoColuna) const
 {
     const Tipo tipo = campo.variavel() ? tipoDe(tipoColuna) : Tipo::Texto;
     if (tipo == Tipo::Nenhum)

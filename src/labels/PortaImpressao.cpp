@@ -138,6 +138,24 @@ void escrever(const QString &porta, const QByteArray &dados, const QString &codi
     }
 }
 
+void escreverPrnDispositivo(const QString &porta, const QByteArray &dados, const QString &codificacao)
+{
+    const QString texto = porta.trimmed();
+    if (texto.toUpper() != QLatin1String("PRN")) {
+        escrever(porta, dados, codificacao);
+        return;
+    }
+    QString alvo = MapaPortasSeriais::mapeamento(QStringLiteral("PRN"));
+#ifdef Q_OS_WIN
+    if (alvo.isEmpty())
+        alvo = texto;
+#else
+    if (alvo.isEmpty())
+        alvo = MapaPortasSeriais::dispositivo(QStringLiteral("LPT1"));
+#endif
+    escreverArquivo(texto, alvo, true, dados, tempoLimiteMs());
+}
+
 int tempoLimiteMs()
 {
     bool ok = false;

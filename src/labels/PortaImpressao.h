@@ -38,6 +38,13 @@ Destino destinoDe(const QString &porta, const QStringList &impressoras, const QS
 void escrever(const QString &porta, const QByteArray &dados,
               const QString &codificacao = QStringLiteral("windows-1252"));
 
+// As escrever, but "PRN" is always the device of that name: the device
+// mapped to PRN, else the one of LPT1 (PRN is the first parallel port),
+// never the default printer. The ZPL labels of the export layouts write
+// "PRN" so; the station and the print files take it for the default printer.
+void escreverPrnDispositivo(const QString &porta, const QByteArray &dados,
+                            const QString &codificacao = QStringLiteral("windows-1252"));
+
 // Time allowed to each step of a network or device write (connect, write,
 // the printer's close): $ORVEX_PRINTER_TIMEOUT_MS, else the key
 // Impressoras/TempoLimiteMs of the configuration file, else 10000.

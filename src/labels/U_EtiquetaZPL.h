@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // One parameter of the layout's query.
@@ -49,8 +50,22 @@ bool imprimirEtiquetaZPL(TParametrosEtiquetaList &parametros, const QString &por
 
 // One text to a printer port: blank sends nothing; "GENERIC" is a raw job;
 // anything else is a device or file written in UTF-8 with a CR LF.
+// Here "PRN" is the device of that name (PortaImpressao::escreverPrnDispositivo)
+// and "TSPRN" the default printer's page. Any failure raises
+// "Problemas ao abrir conexão com a porta <porta> da impressora !".
 void enviarImpressora(const QString &texto, const QString &porta);
 
 // A raw job to the first installed printer whose name contains
 // `nomeImpressora` (upper-cased), else to the default printer.
+// A job that does not go out raises the message of enviarImpressora naming
+// `nomeImpressora`: a label never printed must not pass for printed.
 void imprimirRaw(const QString &nomeImpressora, const QString &texto);
+
+// The printer of imprimirRaw among `impressoras` (in the system's order):
+// the first whose upper-cased name contains the upper-cased wanted name,
+// else `padrao`.
+QString escolherImpressoraRaw(const QString &nomeImpressora, const QStringList &impressoras,
+                              const QString &padrao);
+
+// "Problemas ao abrir conexão com a porta <porta> da impressora !"
+QString mensagemConexaoImpressora(const QString &porta);

@@ -7,6 +7,7 @@
 #include "framework/TF_PesquisaGlobal5Report.h"
 
 #include "browser/TF_PesagemDesossa.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 #include "session/EDatabaseError.h"
 #include "session/ModalSeam.h"
 #include "session/ModuleExceptionHandler.h"
@@ -172,6 +173,9 @@ void TModuleApplication::Ex_F_PesagemDesossa(bool modal)
 
 void TModuleApplication::LibExit()
 {
+    // Label jobs still queued or printing stop before their next label;
+    // their messages are still shown while they end.
+    TGeraEtiquetaTesteira::pararTodos();
     for (const QPointer<QDialog> &d : std::as_const(m_entryLists))
         delete d.data();
     m_entryLists.clear();

@@ -1,6 +1,7 @@
 #include "TDatabase.h"
 
 #include "EDatabaseError.h"
+#include "SessaoThread.h"
 #include "StatementObserver.h"
 #include "TQuery.h"
 
@@ -64,12 +65,28 @@ const void *pgConnection(const QSqlDatabase &db)
     return *static_cast<void *const *>(handle.constData());
 }
 
+// The facts below are shared by every thread that runs statements (the
+// screens and the label jobs, each on its own connection): each access holds
+// the lock for one expression.
+QMutex g_estadoLock;
+
+template <typename T>
+class Travado {
+public:
+    explicit Travado(T &valor) : m_lock(&g_estadoLock), m_valor(valor) {}
+    T *operator->() const { return &m_valor; }
+
+private:
+    QMutexLocker<QMutex> m_lock;
+    T &m_valor;
+};
+
 // Transactions started through this layer, for drivers whose server state
 // cannot be read.
-QHash<QString, bool> &localFlags()
+Travado<QHash<QString, bool>> localFlags()
 {
     static QHash<QString, bool> flags;
-    return flags;
+    return Travado<QHash<QString, bool>>(flags);
 }
 
 // Per alias (in lower case): sessions opened again, sessions known lost,
@@ -82,10 +99,10 @@ struct Sessoes {
     QHash<QString, bool> transacaoPerdida;
     QHash<QString, TDatabase::Reconnector> reconectar;
 };
-Sessoes &sessoes()
+Travado<Sessoes> sessoes()
 {
     static Sessoes s;
-    return s;
+    return Travado<Sessoes>(s);
 }
 
 QString chave(const QString &name) { return name.toLower(); }
@@ -93,8 +110,8 @@ QString chave(const QString &name) { return name.toLower(); }
 // The connection behind `name` is gone: a transaction begun here is lost.
 void perderTransacao(const QString &name)
 {
-    if (localFlags().take(name))
-        sessoes().transacaoPerdida[chave(name)] = true;
+    if (localFlags()->take(name))
+        sessoes()->transacaoPerdida[chave(name)] = true;
 }
 
 // The connection attempt of a re-open never waits longer than this.
@@ -158,7 +175,7 @@ bool TDatabase::InTransaction() const
     // rolled back, so the caller's error path takes note of it.
     if (ConnectionLost())
         perderTransacao(m_name);
-    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+    if (sessoes()->transacaoPerdida.value(chave(m_name), false))
         return true;
     if (!Connected())
         return false;
@@ -173,20 +190,20 @@ bool TDatabase::InTransaction() const
         if (s != 1)
             return s == 2 || s == 3;
     }
-    return localFlags().value(m_name, false);
+    return localFlags()->value(m_name, false);
 }
 
 void TDatabase::StartTransaction()
 {
     // New work: a transaction lost before is left behind.
-    sessoes().transacaoPerdida.remove(chave(m_name));
+    sessoes()->transacaoPerdida.remove(chave(m_name));
     EnsureConnected();
     QSqlDatabase db = connection();
     if (InTransaction())
         throw EDatabaseError(QStringLiteral("A transaction is already active on '%1'").arg(m_name));
     if (!db.transaction())
         throw failure(db.lastError());
-    localFlags()[m_name] = true;
+    localFlags()->insert(m_name, true);
 }
 
 void TDatabase::Commit()
@@ -195,7 +212,7 @@ void TDatabase::Commit()
     // committed: that is an error, never a quiet success.
     if (ConnectionLost())
         perderTransacao(m_name);
-    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+    if (sessoes()->transacaoPerdida.value(chave(m_name), false))
         throw transacaoPerdidaErro();
     QSqlDatabase db = connection();
     if (!InTransaction())
@@ -209,12 +226,12 @@ void TDatabase::Commit()
     if (!ok) {
         // Lost with its connection, the transaction stays one to report.
         const EDatabaseError e = failure(error);
-        localFlags().remove(m_name);
+        localFlags()->remove(m_name);
         if (observer)
             observer(orvex::StatementEvent{QString(), QStringLiteral("COMMIT"), clock.nsecsElapsed(), ok});
         throw e;
     }
-    localFlags()[m_name] = false;
+    localFlags()->insert(m_name, false);
     if (observer)
         observer(orvex::StatementEvent{QString(), QStringLiteral("COMMIT"), clock.nsecsElapsed(), ok});
 }
@@ -222,15 +239,15 @@ void TDatabase::Commit()
 void TDatabase::Rollback()
 {
     // The server rolled back what a lost connection left open.
-    sessoes().transacaoPerdida.remove(chave(m_name));
+    sessoes()->transacaoPerdida.remove(chave(m_name));
     if (ConnectionLost()) {
-        localFlags().remove(m_name);
+        localFlags()->remove(m_name);
         return;
     }
     QSqlDatabase db = connection();
     if (!InTransaction())
         return;
-    localFlags()[m_name] = false;
+    localFlags()->insert(m_name, false);
     if (!db.rollback())
         throw failure(db.lastError());
 }
@@ -239,7 +256,7 @@ void TDatabase::Rollback()
 
 bool TDatabase::ConnectionLost() const
 {
-    if (sessoes().perdida.value(chave(m_name), false))
+    if (sessoes()->perdida.value(chave(m_name), false))
         return true;
     if (!QSqlDatabase::contains(m_name))
         return false;
@@ -255,14 +272,14 @@ void TDatabase::EnsureConnected()
     // statement would commit by itself: until the caller rolls back, every
     // statement fails.
     perderTransacao(m_name);
-    if (sessoes().transacaoPerdida.value(chave(m_name), false))
+    if (sessoes()->transacaoPerdida.value(chave(m_name), false))
         throw transacaoPerdidaErro();
     Reconnect();
 }
 
 quint64 TDatabase::Generation() const
 {
-    return sessoes().geracao.value(chave(m_name), 0);
+    return sessoes()->geracao.value(chave(m_name), 0);
 }
 
 EDatabaseError TDatabase::failure(const QSqlError &error) const
@@ -274,7 +291,7 @@ EDatabaseError TDatabase::failure(const QSqlError &error) const
         perdida = conn && pqStatus() && pqStatus()(conn) != 0;
     }
     if (perdida) {
-        sessoes().perdida[chave(m_name)] = true;
+        sessoes()->perdida[chave(m_name)] = true;
         perderTransacao(m_name);
         e.markConnectionLost(tr("A conexão com o banco de dados foi perdida (%1).").arg(e.message()));
     }
@@ -284,22 +301,33 @@ EDatabaseError TDatabase::failure(const QSqlError &error) const
 void TDatabase::setReconnector(const QString &databaseName, Reconnector reconnector)
 {
     if (reconnector)
-        sessoes().reconectar[chave(databaseName)] = std::move(reconnector);
+        sessoes()->reconectar[chave(databaseName)] = std::move(reconnector);
     else
-        sessoes().reconectar.remove(chave(databaseName));
+        sessoes()->reconectar.remove(chave(databaseName));
 }
 
 void TDatabase::connectionClosed(const QString &databaseName)
 {
-    sessoes().perdida[chave(databaseName)] = true;
+    sessoes()->perdida[chave(databaseName)] = true;
     perderTransacao(databaseName);
     TQuery::ReleaseStatements(databaseName);
 }
 
 void TDatabase::connectionReopened(const QString &databaseName)
 {
-    sessoes().perdida.remove(chave(databaseName));
-    ++sessoes().geracao[chave(databaseName)];
+    sessoes()->perdida.remove(chave(databaseName));
+    ++sessoes()->geracao[chave(databaseName)];
+}
+
+void esquecerConexao(const QString &databaseName)
+{
+    localFlags()->remove(databaseName);
+    const QString k = chave(databaseName);
+    Travado<Sessoes> s = sessoes();
+    s->geracao.remove(k);
+    s->perdida.remove(k);
+    s->transacaoPerdida.remove(k);
+    s->reconectar.remove(k);
 }
 
 bool TDatabase::reopenBounded(QSqlDatabase &db)
@@ -317,7 +345,7 @@ bool TDatabase::reopenBounded(QSqlDatabase &db)
 
 void TDatabase::Reconnect()
 {
-    if (const Reconnector reconectar = sessoes().reconectar.value(chave(m_name))) {
+    if (const Reconnector reconectar = sessoes()->reconectar.value(chave(m_name))) {
         reconectar();
         return;
     }

@@ -1,15 +1,34 @@
 #include "TField.h"
 
 #include "EDatabaseError.h"
+#include "SessaoThread.h"
 #include "TDataSet.h"
 
 #include <QLocale>
 #include <cmath>
 
+namespace {
+thread_local TFormatSettings *t_copiaDaThread = nullptr;
+}
+
 TFormatSettings &TFormatSettings::module()
 {
+    if (t_copiaDaThread)
+        return *t_copiaDaThread;
     static TFormatSettings settings;
     return settings;
+}
+
+TFormatSettingsThreadCopy::TFormatSettingsThreadCopy(const TFormatSettings &copia)
+    : m_anterior(t_copiaDaThread), m_copia(new TFormatSettings(copia))
+{
+    t_copiaDaThread = m_copia;
+}
+
+TFormatSettingsThreadCopy::~TFormatSettingsThreadCopy()
+{
+    t_copiaDaThread = m_anterior;
+    delete m_copia;
 }
 
 namespace TValueConvert {

@@ -1,0 +1,42 @@
+-- Demo plant: the record-and-field box label of the return weighing's label
+-- jobs (layout 60), read by box number. Record 2 is fixed width with its
+-- description trimmed; the job writes the label to a print file, one line
+-- per record, and sends it joined.
+
+INSERT INTO ORVEX_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO, NOVO_LAYOUT, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA,
+    SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) VALUES (
+    60, 'ETIQUETA CAIXA RETORNO (CAMPOS)', 1, 0, 'ETQ', 'ZPL', 'ETQ', 1,
+'SELECT L.NUMERO_CAIXA "NUMERO_CAIXA",
+       P.DESCRICAO "DESCRICAO",
+       CAST(L.PESO AS FLOAT) "PESO",
+       L.DATA_PRODUCAO "DATA_PRODUCAO"
+  FROM ORVEX_PCP.LOTE_ENTRADA L
+  JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+ WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA',
+NULL,
+NULL,
+NULL);
+
+INSERT INTO ORVEX_VEN.LAYOUT_EXP_REGISTRO (ID_LAYOUT_EXP_REGISTRO, ID_LAYOUT_EXP, ORDEM, FIXO) VALUES
+    (601, 60, 1, 0),
+    (602, 60, 2, 1),
+    (603, 60, 3, 0),
+    (604, 60, 4, 0),
+    (605, 60, 5, 0),
+    (606, 60, 6, 0);
+
+INSERT INTO ORVEX_VEN.LAYOUT_EXP_CAMPO (ID_LAYOUT_EXP_CAMPO, ID_LAYOUT_EXP_REGISTRO, ORDEM, TIPO, CONTEUDO, FORMATO, TAMANHO, NOME, ELIMINA_ESPACO_VAZIO) VALUES
+    (6011, 601, 1, 'C', '^XA^CI27^PW812^LL609', NULL, 0, 'INICIO', 0),
+    (6021, 602, 1, 'C', '^FO30,20^A0N,34,34^FD', NULL, 22, 'CMD', 1),
+    (6022, 602, 2, 'V', 'DESCRICAO', NULL, 40, 'DESCRICAO', 1),
+    (6023, 602, 3, 'C', '^FS', NULL, 3, 'FIM', 0),
+    (6031, 603, 1, 'C', '^FO30,80^A0N,40,40^FDPESO: ', NULL, 0, 'CMD', 0),
+    (6032, 603, 2, 'V', 'PESO', 'FM99990D000', 0, 'PESO', 0),
+    (6033, 603, 3, 'C', ' KG^FS', NULL, 0, 'FIM', 0),
+    (6041, 604, 1, 'C', '^FO30,140^A0N,28,28^FDPRODUCAO: ', NULL, 0, 'CMD', 0),
+    (6042, 604, 2, 'V', 'DATA_PRODUCAO', 'DD/MM/YYYY', 0, 'DATA_PRODUCAO', 1),
+    (6043, 604, 3, 'C', '^FS', NULL, 0, 'FIM', 0),
+    (6051, 605, 1, 'C', '^FO60,200^BY2^BCN,120,Y,N,N^FD', NULL, 0, 'CMD', 0),
+    (6052, 605, 2, 'V', 'NUMERO_CAIXA', NULL, 0, 'NUMERO_CAIXA', 0),
+    (6053, 605, 3, 'C', '^FS', NULL, 0, 'FIM', 0),
+    (6061, 606, 1, 'C', '^XZ', NULL, 0, 'FIM', 0);
