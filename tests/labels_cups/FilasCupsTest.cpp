@@ -2,7 +2,7 @@
 // the label printer byte for byte on the queue the port text names, the
 // page port prints readable lines, and a queue that cannot print says so.
 
-#include "CupsPrivado.h"
+#include "support/CupsPrivado.h"
 
 #include "labels/EPortaImpressao.h"
 #include "labels/PortaImpressao.h"

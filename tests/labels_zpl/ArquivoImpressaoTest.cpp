@@ -2,7 +2,7 @@
 // reach: "PRN" a device for the ZPL layouts, the default printer for the
 // print file; "GENERIC" a raw job that says so when it does not go out.
 
-#include "labels_cups/CupsPrivado.h"
+#include "support/CupsPrivado.h"
 
 #include "labels/ArquivoImpressaoEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"

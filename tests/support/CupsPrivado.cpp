@@ -1,4 +1,4 @@
-#include "CupsPrivado.h"
+#include "support/CupsPrivado.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
