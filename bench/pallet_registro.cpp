@@ -21,6 +21,8 @@
 //   build/bench/bench_pallet_registro
 //
 // ORVEX_BENCH_LENTOS=MS names on stderr every statement slower than MS.
+// ORVEX_BENCH_RESUMO=1 lists on stderr, per case, the statements by dataset:
+// how many were sent per box and the milliseconds they took per box.
 
 #include "support/PortaPty.h"
 #include "support/StationFixture.h"
@@ -42,6 +44,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
+
+#include <QMap>
 
 #include <cstdio>
 #include <string>
@@ -155,10 +159,17 @@ void registrar(benchmark::State &state, const Caso &c)
     bool contando = false;
     // ORVEX_BENCH_LENTOS=MS names the statements slower than MS on stderr.
     const qint64 lento = qEnvironmentVariableIntValue("ORVEX_BENCH_LENTOS") * 1000000LL;
+    const bool resumo = qEnvironmentVariableIntValue("ORVEX_BENCH_RESUMO") > 0;
+    QMap<QString, std::pair<qint64, qint64>> porDataset;   // statements, nanoseconds
     orvex::StatementObserver::Scope contar([&](const orvex::StatementEvent &ev) {
         if (!contando)
             return;
         ++comandos;
+        if (resumo) {
+            auto &[n, ns] = porDataset[ev.dataset.isEmpty() ? ev.text.simplified().left(60) : ev.dataset];
+            ++n;
+            ns += ev.nanoseconds;
+        }
         if (lento > 0 && ev.nanoseconds > lento)
             std::fprintf(stderr, "%s: %lld ms\n%s\n", qPrintable(ev.dataset), ev.nanoseconds / 1000000LL,
                          qPrintable(ev.text.left(300)));
@@ -211,6 +222,12 @@ void registrar(benchmark::State &state, const Caso &c)
         return;
     }
     const double iteracoes = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    if (resumo) {
+        std::fprintf(stderr, "%s, per box: statements  ms\n", c.nome);
+        for (auto it = porDataset.cbegin(); it != porDataset.cend(); ++it)
+            std::fprintf(stderr, "  %-60s %8.2f %8.3f\n", qPrintable(it.key()),
+                         double(it->first) / iteracoes / caixas, double(it->second) / 1e6 / iteracoes / caixas);
+    }
     const double segundos = double(nanos) / 1e9 / iteracoes;
     state.counters["ms_caixa"] = segundos * 1000.0 / caixas;
     state.counters["comandos_caixa"] = double(comandos) / iteracoes / caixas;

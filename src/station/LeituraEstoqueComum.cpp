@@ -2,6 +2,7 @@
 #include "LeituraEstoqueComum.h"
 
 #include "LeituraEstoqueStatements.h"
+#include "LotesPallet.h"
 #include "TF_PesagemDesossaDetalhe.h"
 #include "framework/TRadioGroup.h"
 
@@ -39,13 +40,19 @@ Veredicto verificarSif(TF_PesagemDesossaDetalhe &e)
     if (doLote.isEmpty())
         return Veredicto::aceite();
     const QVariant tabela = TF_PesagemDesossaDetalhe::entrada(QStringLiteral("ID_TABELA_PCP"));
-    const QString daOrdem = withTemporaryQuery([&](TQuery &q) {
+    const QVariant ordem = e.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    // The boxes of a pallet being recorded ask it of the same order.
+    const QString chave = ordem.toString() + QLatin1Char('|') + tabela.toString();
+    const bool guardado = e.lotesPallet && e.lotesPallet->sifPorOrdem.contains(chave);
+    const QString daOrdem = guardado ? e.lotesPallet->sifPorOrdem.value(chave) : withTemporaryQuery([&](TQuery &q) {
         q.SQL = LeituraEstoqueSQL::sifOrdem();
-        q.ParamByName(QStringLiteral("id_ordem_producao")).setValue(e.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+        q.ParamByName(QStringLiteral("id_ordem_producao")).setValue(ordem);
         q.ParamByName(QStringLiteral("id_tabela_pcp")).setValue(tabela);
         q.Open();
         return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SIF")).AsString().trimmed();
     });
+    if (e.lotesPallet && !guardado)
+        e.lotesPallet->sifPorOrdem.insert(chave, daOrdem);
     if (daOrdem.isEmpty() || daOrdem == doLote)
         return Veredicto::aceite();
     const QString lote = QString::number(TF_PesagemDesossaDetalhe::entrada(QStringLiteral("ID_ORDEM_PRODUCAO")).toLongLong());

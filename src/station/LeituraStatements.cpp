@@ -5,7 +5,7 @@
 
 namespace LeituraSQL {
 
-TSQLLines loteEntrada()
+TSQLLines selecaoLoteEntrada()
 {
     return {
         QStringLiteral("SELECT L.ID_LOTE_ENTRADA,"),
@@ -51,13 +51,21 @@ TSQLLines loteEntrada()
         QStringLiteral("  JOIN ORVEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
         QStringLiteral("  LEFT JOIN ORVEX_PCP.PALLET PA ON PA.ID_PALLET = L.ID_PALLET"),
         QStringLiteral("  LEFT JOIN ORVEX_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO"),
+    };
+}
+
+TSQLLines loteEntrada()
+{
+    TSQLLines sql = selecaoLoteEntrada();
+    sql.Add(QStringList{
         QStringLiteral(" WHERE L.NUMERO_CAIXA = :numero_caixa"),
         QStringLiteral("   AND A.CODIGO_EMPRESA = :codigo_empresa"),
         QStringLiteral("   AND NVL(L.CANCELADO, 0) = 0"),
         QStringLiteral("   AND NVL(L.EXPEDIDO, 0) = 0"),
         QStringLiteral("   AND L.ID_ITEM_PEDIDO_LOTE IS NULL"),
         QStringLiteral(" ORDER BY L.DATA_CRIACAO DESC, L.ID_LOTE_ENTRADA DESC"),
-    };
+    });
+    return sql;
 }
 
 TSQLLines historicoBloqueioLoteEntrada()

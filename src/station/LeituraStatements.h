@@ -12,6 +12,9 @@ namespace LeituraSQL {
 // :numero_caixa): not cancelled, not shipped, not tied to a sales-order item,
 // newest first, with its product, quartering, pallet and reception.
 TSQLLines loteEntrada();
+// Its columns and tables, without a filter (shared with the reading of a
+// pallet's boxes all at once).
+TSQLLines selecaoLoteEntrada();
 // The current block of a lot and its two texts (:id_lote_entrada).
 TSQLLines historicoBloqueioLoteEntrada();
 // 1 when the product (:codigo_produto, a product code) is quartered

@@ -1,6 +1,7 @@
 // Statements of the pallets read at the station.
 #include "PalletStatements.h"
 
+#include "LeituraStatements.h"
 #include "session/TSQLLines.h"
 
 #include <QStringList>
@@ -348,6 +349,96 @@ TSQLLines agruparItensRecepcao()
         QStringLiteral("BEGIN"),
         QStringLiteral("  ORVEX_VEN.PKG_ITEM_RECEPCAO_PRODUTO.AGRUPAR_ITENS_RECEPCAO(:P_LOTES, :ID_NOVO, :NOVO_PESO);"),
         QStringLiteral("END;"),
+    };
+}
+
+// ---------------------------------------------------------------- a pallet's boxes at once
+
+namespace {
+
+// The box numbers of the pallet: every lot of one of them is read, so a box
+// number shared with a lot off the pallet answers as it does read alone.
+const QString kNumerosDoPallet = QStringLiteral(
+    "(SELECT X.NUMERO_CAIXA FROM ORVEX_PCP.LOTE_ENTRADA X WHERE X.ID_PALLET = :id_pallet)");
+
+// In stock: not cancelled, not shipped, not tied to a sales-order item. The
+// flags are compared as written (a null is 0) so the server can tell how
+// few rows they leave out and go by the box numbers' index.
+const QString kEmEstoque[] = {
+    QStringLiteral("   AND (L.CANCELADO IS NULL OR L.CANCELADO = 0)"),
+    QStringLiteral("   AND (L.EXPEDIDO IS NULL OR L.EXPEDIDO = 0)"),
+    QStringLiteral("   AND L.ID_ITEM_PEDIDO_LOTE IS NULL"),
+};
+
+} // namespace
+
+TSQLLines lotesDoPallet()
+{
+    // The lot statement of a box read over all of the pallet's numbers: its
+    // columns and filters, each number's rows in its order.
+    TSQLLines sql = LeituraSQL::selecaoLoteEntrada();
+    sql.Add(QStringList{
+        QStringLiteral(" WHERE L.NUMERO_CAIXA IN ") + kNumerosDoPallet,
+        QStringLiteral("   AND A.CODIGO_EMPRESA = :codigo_empresa"),
+        kEmEstoque[0],
+        kEmEstoque[1],
+        kEmEstoque[2],
+        QStringLiteral(" ORDER BY L.NUMERO_CAIXA, L.DATA_CRIACAO DESC, L.ID_LOTE_ENTRADA DESC"),
+    });
+    return sql;
+}
+
+TSQLLines gancheirasDoPallet()
+{
+    return {
+        QStringLiteral("SELECT L.NUMERO_CAIXA, L.ID_GANCHEIRA"),
+        QStringLiteral("  FROM ORVEX_PCP.LOTE_ENTRADA L"),
+        QStringLiteral(" WHERE L.NUMERO_CAIXA IN ") + kNumerosDoPallet,
+        QStringLiteral("   AND L.ID_GANCHEIRA IS NOT NULL"),
+        QStringLiteral(" ORDER BY L.NUMERO_CAIXA, L.ID_LOTE_ENTRADA DESC"),
+    };
+}
+
+TSQLLines pesagensDoPallet()
+{
+    return {
+        QStringLiteral("SELECT DISTINCT P.ID_LOTE_ENTRADA"),
+        QStringLiteral("  FROM ORVEX_PEC.PESAGEM_DESOSSA P"),
+        QStringLiteral("  JOIN ORVEX_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = P.ID_LOTE_ENTRADA"),
+        QStringLiteral(" WHERE L.NUMERO_CAIXA IN ") + kNumerosDoPallet,
+    };
+}
+
+TSQLLines quarteiosDoPallet()
+{
+    return {
+        QStringLiteral("SELECT L.NUMERO_CAIXA,"),
+        QStringLiteral("       L.ID_LOTE_ENTRADA,"),
+        QStringLiteral("       L.ID_ENDERECO_ALMOXARIFADO,"),
+        QStringLiteral("       NVL(Q.ID_CARCACA_PESAGEM, 0) ID_CARCACA_PESAGEM,"),
+        QStringLiteral("       Q.BANDA,"),
+        QStringLiteral("       NVL(PL.SOBRA_PRODUCAO, 0) SOBRA_PRODUCAO"),
+        QStringLiteral("  FROM ORVEX_PCP.LOTE_ENTRADA L"),
+        QStringLiteral("  LEFT JOIN ORVEX_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA"),
+        QStringLiteral("  LEFT JOIN ORVEX_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = L.ID_PARAMETRO_LOTE"),
+        QStringLiteral("  JOIN ORVEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"),
+        QStringLiteral(" WHERE L.NUMERO_CAIXA IN ") + kNumerosDoPallet,
+        QStringLiteral("   AND A.CODIGO_EMPRESA = :codigo_empresa"),
+        kEmEstoque[0],
+        kEmEstoque[1],
+        kEmEstoque[2],
+        QStringLiteral(" ORDER BY L.NUMERO_CAIXA, L.ID_LOTE_ENTRADA DESC"),
+    };
+}
+
+TSQLLines tiposRecepcaoDoPallet()
+{
+    return {
+        QStringLiteral("SELECT L.ID_LOTE_ENTRADA, R.TIPO_RECEPCAO"),
+        QStringLiteral("  FROM ORVEX_PCP.LOTE_ENTRADA L"),
+        QStringLiteral("  JOIN ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I ON I.ID_ITEM_RECEPCAO_PRODUTO = L.ID_RASTREIO_ORIGEM"),
+        QStringLiteral("  JOIN ORVEX_VEN.RECEPCAO_PRODUTO R ON R.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO"),
+        QStringLiteral(" WHERE L.NUMERO_CAIXA IN ") + kNumerosDoPallet,
     };
 }
 

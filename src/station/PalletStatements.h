@@ -29,6 +29,21 @@ TSQLLines novaLoteEntrada();
 // The server records an ordinary pallet's boxes as weighings.
 TSQLLines incluirRegistrosPallet();
 
+// What the checks of a pallet's boxes ask per box number, for every box
+// number of the pallet (:id_pallet) in one statement each:
+// the lots as the lot of a box read sees them (its columns, of the line's
+// company :codigo_empresa, in stock), by box number then newest first;
+TSQLLines lotesDoPallet();
+// the hook racks of lots of those numbers, by box number then newest first;
+TSQLLines gancheirasDoPallet();
+// the lots of those numbers already weighed at deboning;
+TSQLLines pesagensDoPallet();
+// the lots in stock of those numbers with their quartering (carcass, side),
+// address and leftover flag, by box number then newest first (:codigo_empresa);
+TSQLLines quarteiosDoPallet();
+// the reception type of the traced origin of the lots of those numbers.
+TSQLLines tiposRecepcaoDoPallet();
+
 // The merge of grouped lots: the plant server's block for "OP" (lots) or
 // "RP" (reception items), with the consumed lot ids in place of every
 // "/* ClausulaIN */" marker; :ID_NOVO and :NOVO_PESO are bound.

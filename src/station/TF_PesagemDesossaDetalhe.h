@@ -53,6 +53,7 @@
 #include "station/rules/TaraTotal.h"
 #include "session/TClientDataSet.h"
 #include "session/TQuery.h"
+#include "station/TQueryLote.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -67,6 +68,7 @@
 
 class QDialog;
 class QKeyEvent;
+class LotesPallet;
 class TBalanca;
 class TClientSocket;
 class TComDataPacket;
@@ -149,7 +151,7 @@ public:
     TQuery Q_Pallet;
     TQuery Q_ValidaPalletTendal;
     // label reading, printing and reversal
-    TQuery Q_LoteEntrada;
+    TQueryLote Q_LoteEntrada;
     TQuery Q_RegistroAbate;
     TQuery Q_VerificaPH;
     TQuery Q_VerificaRegistroAbate;
@@ -720,6 +722,9 @@ public:
     bool processandoPallet = false;
     bool palletTendalRecusado = false;
     QString codigoPallet;   // the "P" code being read
+    // While a pallet is recorded: what the checks of its boxes ask of the
+    // server, read for all of them at once (LotesPallet.h); none otherwise.
+    std::shared_ptr<LotesPallet> lotesPallet;
     // Registration of a fed pallet (…_PalletRegistro.cpp).
     PesoDecimal pesoPalletExato(double peso) const;
     bool pesoPalletNosLimites(const PesoDecimal &parte);

@@ -3,6 +3,7 @@
 // Boxes grouped by lot are read in ..._PalletRegistro.cpp.
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "LotesPallet.h"
 #include "PalletStatements.h"
 #include "devices/TClientSocket.h"
 #include "devices/TComDataPacket.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,35 @@ std::optional<qint64> idNumerico(const QString &texto, int minimo, int maximo)
     }
     return texto.toLongLong();
 }
+
+// Long pallets keep memory low: the working set is trimmed after every box
+// (a Windows call; nothing elsewhere).
+void aparaConjuntoTrabalho()
+{
+#ifdef Q_OS_WIN
+    SetProcessWorkingSetSize(GetCurrentProcess(), SIZE_T(-1), SIZE_T(-1));
+#endif
+}
+
+// The progress bar and the screen follow a pallet's boxes at a person's
+// pace. Moving the bar repaints it there and then, which costs more than the
+// box itself: the bar moves and pending events run when kPassoMs have gone
+// by since the last time, and at the last box.
+class PassoTela
+{
+public:
+    static constexpr qint64 kPassoMs = 40;
+    bool vez(bool ultima)
+    {
+        if (!ultima && m_desde.isValid() && m_desde.elapsed() < kPassoMs)
+            return false;
+        m_desde.start();
+        return true;
+    }
+
+private:
+    QElapsedTimer m_desde;
+};
 
 } // namespace
 
@@ -157,9 +188,7 @@ bool TF_PesagemDesossaDetalhe::verificarCaixaPallet(const QString &caixa)
 
 void TF_PesagemDesossaDetalhe::processarEventosPallet()
 {
-#ifdef Q_OS_WIN
-    SetProcessWorkingSetSize(GetCurrentProcess(), SIZE_T(-1), SIZE_T(-1));
-#endif
+    aparaConjuntoTrabalho();
     // The screen is painted and its timers run; the operator's keys and what
     // the scale and the reader send wait until the pallet is done (the
     // packets are taken off their ports, the socket's signals held), so
@@ -294,6 +323,17 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
     QStringList foraDaFamilia;
     QString produtoAnterior;
     v_erro = false;
+    // After each box the bar stands at 1 + the boxes done (never past its end).
+    const auto avancarBarra = [this, total = Q_Pallet.RecordCount()](PassoTela &passo, int lidas) {
+        if (passo.vez(lidas >= total)) {
+            pbProgresso->setValue(qMin(1 + lidas, pbProgresso->maximum()));
+            processarEventosPallet();
+        } else {
+            aparaConjuntoTrabalho();
+        }
+    };
+    PassoTela validacao;
+    int lidas = 0;
     for (Q_Pallet.First(); !Q_Pallet.Eof(); Q_Pallet.Next()) {
         const QString produto = Q_Pallet.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString();
         if (produto != produtoAnterior) {
@@ -311,8 +351,7 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
             foraDaFamilia << produto;
         if (!verificarCaixaPallet(Q_Pallet.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString()))
             v_erro = true;
-        pbProgresso->setValue(pbProgresso->value() + 1);
-        processarEventosPallet();
+        avancarBarra(validacao, ++lidas);
     }
 
     // 4
@@ -350,9 +389,14 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
         return;
     }
 
+    // The boxes' lots and what their checks ask, read once for the pallet.
+    const auto semLotes = qScopeGuard([this] { lotesPallet.reset(); });
     try {
         // 6
         pbProgresso->setValue(1);
+        PassoTela gravacao;
+        lidas = 0;
+        lotesPallet = std::make_shared<LotesPallet>(double(*id), linha(QStringLiteral("CODIGO_EMPRESA")));
         for (Q_Pallet.First(); !Q_Pallet.Eof(); Q_Pallet.Next()) {
             const QString caixa = Q_Pallet.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString();
             CodBarra = caixa;
@@ -371,8 +415,7 @@ void TF_PesagemDesossaDetalhe::lerPalletComum()
                 break;
             CodBarra.clear();
             Edit6->clear();
-            pbProgresso->setValue(pbProgresso->value() + 1);
-            processarEventosPallet();
+            avancarBarra(gravacao, ++lidas);
         }
         // 7
         if (!v_erro) {

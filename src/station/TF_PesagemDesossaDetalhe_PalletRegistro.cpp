@@ -3,6 +3,7 @@
 // in one transaction.
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "LotesPallet.h"
 #include "PalletStatements.h"
 #include "dialogs/EAbort.h"
 #include "dialogs/U_Mensagem.h"
@@ -21,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -67,9 +69,16 @@ PesoDecimal TF_PesagemDesossaDetalhe::pesoPalletExato(double peso) const
 
 bool TF_PesagemDesossaDetalhe::pesoPalletNosLimites(const PesoDecimal &parte)
 {
-    Q_PesoBruto.Close();
-    Q_PesoBruto.ParamByName(QStringLiteral("PRODUTO")).setAsInteger(Edit3->text().trimmed().toLongLong());
-    Q_PesoBruto.Open();
+    // The boxes of one product share its gross weight.
+    const QString produto = Edit3->text().trimmed();
+    if (!lotesPallet || lotesPallet->produtoPesoBruto != produto || !Q_PesoBruto.Active()
+        || Q_PesoBruto.ParamByName(QStringLiteral("PRODUTO")).Value().toLongLong() != produto.toLongLong()) {
+        Q_PesoBruto.Close();
+        Q_PesoBruto.ParamByName(QStringLiteral("PRODUTO")).setAsInteger(produto.toLongLong());
+        Q_PesoBruto.Open();
+        if (lotesPallet)
+            lotesPallet->produtoPesoBruto = produto;
+    }
     const PesoDecimal medio = Q_PesoBruto.IsEmpty() ? PesoDecimal() : pesoDoCampo(Q_PesoBruto.FieldByName(QStringLiteral("PESO_BRUTO")));
     const bool parametros = Q_Parametros.Active() && !Q_Parametros.IsEmpty();
     const LimitesPeso limites(
@@ -93,9 +102,17 @@ bool TF_PesagemDesossaDetalhe::pesoPalletNosLimites(const PesoDecimal &parte)
 
 bool TF_PesagemDesossaDetalhe::gravarPesoPallet(const PesoDecimal &peso)
 {
-    const double sequencial = BuscaValor(QStringLiteral("ORVEX_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
-                                         QStringLiteral("CODIGO_PRODUTO"), Edit3->text().trimmed())
-                                  .toDouble();
+    const QString produto = Edit3->text().trimmed();
+    double sequencial = 0;
+    if (lotesPallet && lotesPallet->sequencialPorProduto.contains(produto)) {
+        sequencial = lotesPallet->sequencialPorProduto.value(produto);
+    } else {
+        sequencial = BuscaValor(QStringLiteral("ORVEX_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
+                                QStringLiteral("CODIGO_PRODUTO"), produto)
+                         .toDouble();
+        if (lotesPallet)
+            lotesPallet->sequencialPorProduto.insert(produto, sequencial);
+    }
     idPesagemReservado = ProximoSequencial(QStringLiteral("ORVEX_PEC.SQ_PESAGEM_DESOSSA"));
     pesoPeca = peso;
     const bool gravou = gravarPeca(1, DivisaoPecas(peso, 1), sequencial);
@@ -147,7 +164,13 @@ void TF_PesagemDesossaDetalhe::registrarPalletTendal(const QString &etiqueta, do
         banco.StartTransaction();
     Pesando = false;
     bool recusou = false;
+    const auto semLotes = qScopeGuard([this] { lotesPallet.reset(); });
     try {
+        // The boxes' lots and what their checks ask, read once for the pallet.
+        caixas.First();
+        if (!caixas.Eof())
+            lotesPallet = std::make_shared<LotesPallet>(caixas.FieldByName(QStringLiteral("ID_PALLET")).AsFloat(),
+                                                        linha(QStringLiteral("CODIGO_EMPRESA")));
         QList<PesoDecimal> pesos;
         for (caixas.First(); !caixas.Eof(); caixas.Next())
             pesos << pesoDaTabela(caixas.FieldByName(QStringLiteral("PESO_LOTE_ENTRADA")));
@@ -178,6 +201,9 @@ void TF_PesagemDesossaDetalhe::registrarPalletTendal(const QString &etiqueta, do
                 v_erro = true;
             }
             recusou = v_erro || !pesoPalletNosLimites(rateio.partes().at(i)) || !gravarPesoPallet(rateio.partes().at(i));
+            // What the weighing changed of the box is read from the server again.
+            lotesPallet->esquecer(caixa);
+            lotesPallet->esquecerLote(qint64(id_lote_entrada));
             if (!recusou)
                 processarEventosPallet();
         }

@@ -3,6 +3,8 @@
 // the station.
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "LotesPallet.h"
+
 #include "LeituraStatements.h"
 #include "devices/Rotinas.h"
 #include "devices/TComPort.h"
@@ -117,6 +119,9 @@ void TF_PesagemDesossaDetalhe::abrirLoteEntrada(const QString &numeroCaixa)
     Q_LoteEntrada.Close();
     Q_LoteEntrada.ParamByName(QStringLiteral("codigo_empresa")).setValue(linha(QStringLiteral("CODIGO_EMPRESA")));
     Q_LoteEntrada.ParamByName(QStringLiteral("numero_caixa")).setAsString(numeroCaixa);
+    // A box of the pallet being recorded was read with the others.
+    if (lotesPallet && lotesPallet->abrirLote(Q_LoteEntrada, numeroCaixa))
+        return;
     Q_LoteEntrada.Open();
     Q_LoteEntrada.First();
 }
@@ -131,6 +136,9 @@ CorteNumeroCaixa TF_PesagemDesossaDetalhe::cortarNumeroCaixa(const QString &codi
     // The layout of the code's length, all its items; the factory code counts
     // only where the caller asks for it and the company prints it.
     const CodigoBarras cb(codigo);
+    // The boxes of a pallet being recorded share the layout of their length.
+    if (lotesPallet && lotesPallet->layoutsPorTamanho.contains(cb.tamanho()))
+        return cb.cortarNumeroCaixa(lotesPallet->layoutsPorTamanho.value(cb.tamanho()), comFabrica && imprimeEmpresa());
     LocalizaParametros(cb.tamanho(), QString());
     QList<ItemParametroCodigoBarras> itens;
     for (Q_ParametoCodigoBarras.First(); !Q_ParametoCodigoBarras.Eof(); Q_ParametoCodigoBarras.Next()) {
@@ -140,6 +148,8 @@ CorteNumeroCaixa TF_PesagemDesossaDetalhe::cortarNumeroCaixa(const QString &codi
         item.qtdDigitos = Q_ParametoCodigoBarras.FieldByName(QStringLiteral("QTD_DIGITOS")).AsInteger();
         itens << item;
     }
+    if (lotesPallet)
+        lotesPallet->layoutsPorTamanho.insert(cb.tamanho(), itens);
     return cb.cortarNumeroCaixa(itens, comFabrica && imprimeEmpresa());
 }
 

@@ -4,6 +4,7 @@
 
 #include "LeituraEstoqueComum.h"
 #include "LeituraEstoqueStatements.h"
+#include "LotesPallet.h"
 #include "dialogs/U_Mensagem.h"
 #include "framework/TDBLookupComboBox.h"
 #include "framework/TRadioGroup.h"
@@ -149,14 +150,17 @@ bool ChecagemEstoque::executar()
         e.tipo_peca = CodigoBarras(e.CodBarra).tipoPeca().value_or(0);
     // 2. A box of a hook rack is read with its rack.
     if (lendo() && !e.lendo_gancheira) {
-        TQuery &q = e.Q_VerificaEtqGancheira;
-        q.Close();
-        q.ParamByName(QStringLiteral("numero_caixa")).setAsString(m_numeroCaixa);
-        q.Open();
-        if (!q.IsEmpty())
+        std::optional<QVariant> gancheira = e.lotesPallet ? e.lotesPallet->gancheira(m_numeroCaixa) : std::nullopt;
+        if (!gancheira) {
+            TQuery &q = e.Q_VerificaEtqGancheira;
+            q.Close();
+            q.ParamByName(QStringLiteral("numero_caixa")).setAsString(m_numeroCaixa);
+            q.Open();
+            gancheira = q.IsEmpty() ? QVariant() : q.FieldByName(QStringLiteral("ID_GANCHEIRA")).Value();
+        }
+        if (gancheira->isValid())
             return recusa(Recusa::Gancheira,
-                          tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !")
-                              .arg(inteiro(q.FieldByName(QStringLiteral("ID_GANCHEIRA")).Value())),
+                          tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !").arg(inteiro(*gancheira)),
                           24);
     }
     // 3.
@@ -190,11 +194,16 @@ bool ChecagemEstoque::verificarLote()
     e.v_apuracao_quantidade_expedida = campoLote(e, QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA")).toString();
     e.v_tipo_classificacao = campoLote(e, QStringLiteral("TIPO_CLASSIFICACAO")).toString();
     e.LeuProdutoCompostoBalanca = campoLote(e, QStringLiteral("PRODUTO_COMPOSTO")).toInt() == 1;
-    TQuery &pesagem = e.Q_VerificaPesagem;
-    pesagem.Close();
-    pesagem.ParamByName(QStringLiteral("id_lote_entrada")).setValue(campoLote(e, QStringLiteral("ID_LOTE_ENTRADA")));
-    pesagem.Open();
-    if (!pesagem.IsEmpty())
+    const QVariant lote = campoLote(e, QStringLiteral("ID_LOTE_ENTRADA"));
+    std::optional<bool> pesado = e.lotesPallet ? e.lotesPallet->pesado(lote.toLongLong()) : std::nullopt;
+    if (!pesado) {
+        TQuery &pesagem = e.Q_VerificaPesagem;
+        pesagem.Close();
+        pesagem.ParamByName(QStringLiteral("id_lote_entrada")).setValue(lote);
+        pesagem.Open();
+        pesado = !pesagem.IsEmpty();
+    }
+    if (*pesado)
         return recusa(Recusa::LoteIndisponivel, tr("Etiqueta já lida na Desossa!"), 24);
     if (campoLote(e, QStringLiteral("CANCELADO")).toInt() == 1)
         return recusa(Recusa::LoteIndisponivel, tr("Esta etiqueta está cancelada no sistema!"), 24);
@@ -254,21 +263,33 @@ bool ChecagemEstoque::caminhoCurto()
 // 3.10 to 3.13.
 bool ChecagemEstoque::caminhoLongo()
 {
-    const bool encontrada = withTemporaryQuery([this](TQuery &q) {
-        q.SQL = LeituraEstoqueSQL::caixaQuarteio();
-        q.ParamByName(QStringLiteral("numero_caixa")).setAsString(m_numeroCaixa);
-        q.ParamByName(QStringLiteral("codigo_empresa")).setValue(TF_PesagemDesossaDetalhe::linha(QStringLiteral("CODIGO_EMPRESA")));
-        q.Open();
-        if (q.IsEmpty())
-            return false;
-        e.id_lote_entrada = q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsFloat();
-        e.id_endereco_almoxarifado = q.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).AsFloat();
-        e.id_carcaca_pesagem = q.FieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).AsFloat();
-        e.banda = q.FieldByName(QStringLiteral("BANDA")).AsInteger();
-        e.sobraProducao = q.FieldByName(QStringLiteral("SOBRA_PRODUCAO")).AsFloat();
-        return true;
-    });
-    if (!encontrada)
+    std::optional<LotesPallet::Quarteio> caixa = e.lotesPallet ? e.lotesPallet->quarteio(m_numeroCaixa) : std::nullopt;
+    if (!caixa) {
+        caixa = withTemporaryQuery([this](TQuery &q) {
+            q.SQL = LeituraEstoqueSQL::caixaQuarteio();
+            q.ParamByName(QStringLiteral("numero_caixa")).setAsString(m_numeroCaixa);
+            q.ParamByName(QStringLiteral("codigo_empresa")).setValue(TF_PesagemDesossaDetalhe::linha(QStringLiteral("CODIGO_EMPRESA")));
+            q.Open();
+            LotesPallet::Quarteio c;
+            if (q.IsEmpty())
+                return c;
+            c.encontrada = true;
+            c.idLote = q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsFloat();
+            c.idEndereco = q.FieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).AsFloat();
+            c.idCarcaca = q.FieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).AsFloat();
+            c.banda = q.FieldByName(QStringLiteral("BANDA")).AsInteger();
+            c.sobra = q.FieldByName(QStringLiteral("SOBRA_PRODUCAO")).AsFloat();
+            return c;
+        });
+    }
+    if (caixa->encontrada) {
+        e.id_lote_entrada = caixa->idLote;
+        e.id_endereco_almoxarifado = caixa->idEndereco;
+        e.id_carcaca_pesagem = caixa->idCarcaca;
+        e.banda = caixa->banda;
+        e.sobraProducao = caixa->sobra;
+    }
+    if (!caixa->encontrada)
         return recusa(Recusa::NaoLocalizada, tr("A Etiqueta lida não foi localizada no sistema!"), 24);
     e.Edit3->setText(campoLote(e, QStringLiteral("CODIGO_PRODUTO")).toString());
     e.Label13->setText(campoLote(e, QStringLiteral("DESC_PRODUTO")).toString());
@@ -340,7 +361,9 @@ bool ChecagemEstoque::verificarMateriaPrimaOP()
 // 3.13: the carcass the box came from (a traced reception stands for one).
 bool ChecagemEstoque::lerRegistroAbate()
 {
-    const QString tipoRecepcao = withTemporaryQuery([this](TQuery &q) {
+    std::optional<QString> doPallet =
+        e.lotesPallet ? e.lotesPallet->tipoRecepcao(qint64(e.id_lote_entrada)) : std::nullopt;
+    const QString tipoRecepcao = doPallet ? *doPallet : withTemporaryQuery([this](TQuery &q) {
         q.SQL = LeituraEstoqueSQL::tipoRecepcao();
         q.ParamByName(QStringLiteral("id_lote_entrada")).setAsFloat(e.id_lote_entrada);
         q.Open();

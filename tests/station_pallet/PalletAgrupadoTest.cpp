@@ -176,3 +176,68 @@ TEST(PalletBlocos, IdListAtEveryMarker)
     }
 }
 
+
+// "RP" labels: the chuck boxes of a reception weighed on an order of
+// programme 301 that takes chuck (added to this database). The weight taken
+// becomes one reception item (and one with the rest) and is weighed; a box
+// of exactly that weight is weighed whole; the reception's other boxes stay.
+TEST_F(EstacaoAgrupado, ReceptionLabelWeighed)
+{
+    struct Caso {
+        const char *codigo;
+        int recepcao;
+        const char *peso;
+        QString itens;        // the reception's chuck items in stock, by id
+        QString pesado;       // weight of the item weighed
+        int lotesPedido;      // the reception's boxes still allotted to the sales order
+    };
+    const Caso casos[] = {
+        {"RP00000000100002004", 1, "12.000", QStringLiteral("10.000|8.000"), QStringLiteral("12.000"), 0},
+        {"RP00000000100002004", 1, "10.000", QStringLiteral("10.000|10.000"), QStringLiteral("10.000"), 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.peso);
+        TearDown();
+        SetUp();
+        preparar({
+            QStringLiteral("create temp table ordem as select * from orvex_pcp.ordem_producao where id_ordem_producao = 3001"),
+            QStringLiteral("update ordem set id_ordem_producao = 3006, sequencial_produto = 13,"
+                           " observacao = 'ACEM RECEBIDO PARA PORCIONAMENTO'"),
+            QStringLiteral("insert into orvex_pcp.ordem_producao select * from ordem"),
+            QStringLiteral("insert into orvex_pcp.ordem_producao_terminal (id_ordem_producao, id_parametro_balanca)"
+                           " values (3006, 1)"),
+        });
+        ASSERT_TRUE(abrir(3006, A, 3));
+        ler(QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(e->vLendoPalletAgrupadoPorLote) << mensagens().join('|').toStdString();
+        confirmar(c.peso);
+
+        EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+        EXPECT_FALSE(e->vLendoPalletAgrupadoPorLote);
+        EXPECT_FALSE(TDatabase().InTransaction());
+        EXPECT_EQ(pesados(), QString::fromLatin1(c.peso));
+        // Weighed on the chuck order, the lot of a reception item of that weight.
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(p.id_ordem_producao || ':' || i.peso, '|')"
+                                       "  from orvex_pec.pesagem_desossa p"
+                                       "  join orvex_pcp.lote_entrada l on l.id_lote_entrada = p.id_lote_entrada"
+                                       "  join orvex_ven.item_recepcao_produto i"
+                                       "    on i.id_item_recepcao_produto = l.id_item_recepcao_produto"
+                                       " where p.id_pesagem_desossa > %1 and i.id_recepcao_produto = %2")
+                          .arg(antes)
+                          .arg(c.recepcao)),
+                  QStringLiteral("3006:") + c.pesado);
+        EXPECT_EQ(valor(QStringLiteral("select coalesce(string_agg(i.peso::text, '|' order by i.id_item_recepcao_produto), '')"
+                                       "  from orvex_ven.item_recepcao_produto i"
+                                       "  join orvex_pcp.lote_entrada l on l.id_item_recepcao_produto = i.id_item_recepcao_produto"
+                                       " where i.id_recepcao_produto = %1 and i.sequencial_produto = 13"
+                                       "   and l.cancelado = 0 and l.expedido = 0")
+                          .arg(c.recepcao)),
+                  c.itens);
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from orvex_ven.item_pedido_lote pl"
+                                        "  join orvex_ven.item_recepcao_produto i"
+                                        "    on i.id_item_recepcao_produto = pl.id_item_recepcao_produto"
+                                        " where i.id_recepcao_produto = %1 and i.sequencial_produto = 13")
+                          .arg(c.recepcao)),
+                  c.lotesPedido);
+    }
+}
