@@ -1,11 +1,14 @@
 // A station killed (kill -9) after any statement of a pallet registration or
 // of a reversal: every pallet is recorded whole or not at all, the weight
 // taken from grouped boxes is neither lost nor made up, a reversed weighing
-// is gone with all of its rows or still there with all of them, and the next
+// is gone with all of its rows or still there with all of them, a reversed
+// box is back in stock with its balance or still weighed, and the next
 // station goes on at once.
 #include "Confiabilidade.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,6 +26,9 @@ struct TipoPallet {
     // The label of the k-th trial (a fresh pallet each; the grouped boxes
     // are one label); empty for the reversal.
     QString (*codigo)(int k);
+    // The last box of the pallet is reversed after the read: the pallet is
+    // left in part on purpose, its boxes are checked one by one instead.
+    bool caixaEstornada = false;
 };
 inline void PrintTo(const TipoPallet &t, std::ostream *os) { *os << t.nome; }
 
@@ -35,6 +41,7 @@ const TipoPallet kComum{"pallet", 3001, 3, palletComum};
 const TipoPallet kTendal{"tendal", 1001, 1, palletTendal};
 const TipoPallet kAgrupado{"grouped", 3001, 3, caixasAgrupadas};
 const TipoPallet kEstorno{"reversal", 1001, 1, nenhum};
+const TipoPallet kEstornoCaixa{"box-reversal", 1001, 1, palletTendal, true};
 
 QStringList argumentos(const TipoPallet &t, int k, const QStringList &mais = {})
 {
@@ -73,6 +80,28 @@ QString palletsPartidos(Banco &banco)
         " group by l.id_pallet, pa.data_desmontagem "
         "having count(p.id_pesagem_desossa) not in (0, count(*))"
         "    or (count(p.id_pesagem_desossa) = 0) <> (pa.data_desmontagem is null)"));
+}
+
+// Boxes of the tendal pallets out of stock without a weighing, weighed
+// and still in stock, or whose stock balance is not their state's (their
+// weight in stock, nothing once weighed).
+QString caixasPartidas(Banco &banco)
+{
+    return texto(banco.db.admin(), QStringLiteral(
+        "select 'box ' || l.id_lote_entrada || ': cancelled ' || coalesce(l.cancelado, 0)"
+        "       || ', weighings ' || (select count(*) from orvex_pec.pesagem_desossa p"
+        "                             where p.id_lote_entrada = l.id_lote_entrada)"
+        "       || ', balance ' || s.saldo"
+        "  from orvex_pcp.lote_entrada l"
+        "  cross join lateral (select coalesce(sum(case c.operacao when 'E' then c.quantidade"
+        "                                                         else -c.quantidade end), 0) saldo"
+        "                        from orvex_ven.conta_corrente_produto c"
+        "                       where c.id_lote_entrada = l.id_lote_entrada) s"
+        " where l.id_pallet between 40001 and 40080"
+        "   and ((coalesce(l.cancelado, 0) = 1)"
+        "          <> exists (select 1 from orvex_pec.pesagem_desossa p where p.id_lote_entrada = l.id_lote_entrada)"
+        "        or s.saldo <> case when coalesce(l.cancelado, 0) = 1 then 0 else l.peso end)"
+        " order by l.id_lote_entrada"));
 }
 
 // Contra file of programme 301: what is in stock plus what the trials
@@ -115,7 +144,10 @@ TEST_P(MortePallet, KilledAfterAnyStatementLeavesWholePalletsAndTheNextStationGo
         const QStringList faltas = banco.faltas();
         ASSERT_TRUE(faltas.isEmpty()) << "killed after statement " << k << " of " << instrucoes << ":\n"
                                       << faltas.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(palletsPartidos(banco), QString()) << "killed after statement " << k << " of " << instrucoes;
+        if (t.caixaEstornada)
+            ASSERT_EQ(caixasPartidas(banco), QString()) << "killed after statement " << k << " of " << instrucoes;
+        else
+            ASSERT_EQ(palletsPartidos(banco), QString()) << "killed after statement " << k << " of " << instrucoes;
         ASSERT_EQ(massaAgrupada(banco), massa) << "killed after statement " << k << " of " << instrucoes;
     }
 
@@ -123,9 +155,13 @@ TEST_P(MortePallet, KilledAfterAnyStatementLeavesWholePalletsAndTheNextStationGo
     ASSERT_TRUE(nova.aguardar(kPrazo));
     EXPECT_EQ(nova.codigo(), 0) << nova.relato().toStdString();
     EXPECT_TRUE(banco.faltas().isEmpty());
-    EXPECT_EQ(palletsPartidos(banco), QString());
+    EXPECT_EQ(t.caixaEstornada ? caixasPartidas(banco) : palletsPartidos(banco), QString());
     EXPECT_EQ(massaAgrupada(banco), massa);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pallet, MortePallet, ::testing::Values(kComum, kTendal, kAgrupado, kEstorno),
-                         [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Pallet, MortePallet, ::testing::Values(kComum, kTendal, kAgrupado, kEstorno, kEstornoCaixa),
+                         [](const auto &info) {
+                             std::string nome(info.param.nome);
+                             std::replace(nome.begin(), nome.end(), '-', '_');
+                             return nome;
+                         });

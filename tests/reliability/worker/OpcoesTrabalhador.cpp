@@ -24,7 +24,7 @@ bool OpcoesTrabalhador::parse(const QStringList &arguments, QString *error)
     const auto oLine = opcao("line", "Production line (default 1).", "n");
     const auto oOrder = opcao("order", "Production order (default 1001; 1002 for quartered).", "n");
     const auto oPieces = opcao("pieces", "Loads weighed (default 1).", "n");
-    const auto oKind = opcao("kind", "plain, quartered, rack, pallet, tendal, grouped or reversal.", "kind");
+    const auto oKind = opcao("kind", "plain, quartered, rack, pallet, tendal, grouped, reversal or box-reversal.", "kind");
     const auto oCode = opcao("code", "Label read for a pallet load (once per load).", "code");
     const auto oProduct = opcao("product", "Product typed in the product box.", "code");
     const auto oKillAt = opcao("kill-at", "SIGKILL after this statement of a confirmation.", "n");
@@ -80,8 +80,10 @@ bool OpcoesTrabalhador::parse(const QStringList &arguments, QString *error)
         kind = Tipo::Agrupado;
     else if (tipo == QLatin1String("reversal"))
         kind = Tipo::Estorno;
+    else if (tipo == QLatin1String("box-reversal"))
+        kind = Tipo::EstornoCaixa;
     else if (!tipo.isEmpty() && tipo != QLatin1String("plain")) {
-        *error = QStringLiteral("--kind: plain, quartered, rack, pallet, tendal, grouped or reversal");
+        *error = QStringLiteral("--kind: plain, quartered, rack, pallet, tendal, grouped, reversal or box-reversal");
         return false;
     }
     codes = p.values(oCode);

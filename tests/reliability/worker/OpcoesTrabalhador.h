@@ -23,7 +23,9 @@
 //                       Balança", then its weight on the scale; grouped: a
 //                       label of boxes grouped by lot read, then 25 kg taken
 //                       from them on the scale; reversal: a plain load, then
-//                       the last weighing reversed (F10, Yes)
+//                       the last weighing reversed (F10, Yes); box-reversal:
+//                       a tendal pallet fed as tendal does, then the last
+//                       weighing, a box of the pallet, reversed (F10, Yes)
 //   --code CODE         the label read for the n-th pallet load (repeat it
 //                       for each load; --pieces defaults to their number)
 //   --product CODE      product typed in the product box (default: the
@@ -47,7 +49,7 @@
 #include <QStringList>
 
 struct OpcoesTrabalhador {
-    enum class Tipo { Simples, Quarteio, Gancheira, Pallet, Tendal, Agrupado, Estorno };
+    enum class Tipo { Simples, Quarteio, Gancheira, Pallet, Tendal, Agrupado, Estorno, EstornoCaixa };
 
     QString database;
     QString socket;
@@ -72,7 +74,14 @@ struct OpcoesTrabalhador {
     // Rows one load writes (pallets: as many as the pallet has boxes).
     int linhasPorCarga() const { return kind == Tipo::Gancheira ? 3 : 1; }
     // A label is read for each load.
-    bool lePallet() const { return kind == Tipo::Pallet || kind == Tipo::Tendal || kind == Tipo::Agrupado; }
+    bool lePallet() const
+    {
+        return kind == Tipo::Pallet || kind == Tipo::Tendal || kind == Tipo::Agrupado || kind == Tipo::EstornoCaixa;
+    }
+    // A tendal pallet is read (and, for box-reversal, its last box reversed).
+    bool tendal() const { return kind == Tipo::Tendal || kind == Tipo::EstornoCaixa; }
+    // The last weighing is reversed after the load.
+    bool estorna() const { return kind == Tipo::Estorno || kind == Tipo::EstornoCaixa; }
 
     bool parse(const QStringList &arguments, QString *error);
 };

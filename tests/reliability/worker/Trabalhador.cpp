@@ -103,9 +103,7 @@ int Trabalhador::naEstacao(QDialog *dialogo)
     });
     if (preparar()) {
         for (int i = 1; i <= m_opcoes.pieces; ++i) {
-            const bool ok = m_opcoes.lePallet()                               ? lerPallet(i)
-                            : m_opcoes.kind == OpcoesTrabalhador::Tipo::Estorno ? estornar(i)
-                                                                                : pesar(i);
+            const bool ok = m_opcoes.estorna() ? estornar(i) : m_opcoes.lePallet() ? lerPallet(i) : pesar(i);
             if (!ok && !m_opcoes.keepGoing)
                 break;
             if (m_codigo == SemResposta || m_codigo == GravouParte)
@@ -250,14 +248,17 @@ bool Trabalhador::lerPallet(int numero)
     const QString codigo = m_opcoes.codes.value(numero - 1, m_opcoes.codes.constLast());
     const int primeira = int(m_seam.messages.size());
     const qint64 desde = maiorId();
-    m_vigiando = true;
-    ++m_confirmacao;
+    // Before a box reversal the pallet's statements are not watched: the
+    // reversal is.
+    m_vigiando = !m_opcoes.estorna();
+    if (m_vigiando)
+        ++m_confirmacao;
     m_instrucoes = 0;
     m_ids.clear();
     ModuleForm::guarded([&] { m_e->LerCodigoBarraAcumulado(codigo); });
     QCoreApplication::processEvents();
     if (m_opcoes.kind != OpcoesTrabalhador::Tipo::Pallet) {
-        const bool tendal = m_opcoes.kind == OpcoesTrabalhador::Tipo::Tendal;
+        const bool tendal = m_opcoes.tendal();
         if (!(tendal ? m_e->vLendoPalletTendal : m_e->vLendoPalletAgrupadoPorLote)) {
             m_vigiando = false;
             mensagensDesde(primeira);
@@ -281,9 +282,10 @@ bool Trabalhador::lerPallet(int numero)
     }
     m_vigiando = false;
     const QList<qint64> feitos = idsDesde(desde);
+    m_ultimos = feitos;
     for (qint64 id : feitos)
         linha(QString::number(id));
-    if (m_opcoes.count)
+    if (m_opcoes.count && !m_opcoes.estorna())
         linha(QStringLiteral("statements %1").arg(m_instrucoes));
     bool ok = true;
     if (feitos.isEmpty()) {
@@ -303,7 +305,8 @@ bool Trabalhador::lerPallet(int numero)
 
 bool Trabalhador::estornar(int numero)
 {
-    if (!pesar(numero) || m_ultimos.isEmpty())
+    const bool caixa = m_opcoes.kind == OpcoesTrabalhador::Tipo::EstornoCaixa;
+    if (!(caixa ? lerPallet(numero) : pesar(numero)) || m_ultimos.isEmpty())
         return false;
     const qint64 id = m_ultimos.constLast();
     const int primeira = int(m_seam.messages.size());
@@ -323,8 +326,9 @@ bool Trabalhador::estornar(int numero)
         return false;
     }
     linha(QStringLiteral("reversed %1").arg(id));
-    // The reversal closed the weighing: open it again for the next load.
-    if (!abrirPesagem()) {
+    // The reversal closed the weighing: open it again for the next load (a
+    // pallet's read opens its own).
+    if (!caixa && !abrirPesagem()) {
         mensagensDesde(primeira);
         falhar(FalhaPreparo, QStringLiteral("the weighing did not open again"));
         return false;
