@@ -82,9 +82,9 @@ QString palletsPartidos(Banco &banco)
         "    or (count(p.id_pesagem_desossa) = 0) <> (pa.data_desmontagem is null)"));
 }
 
-// Boxes of the tendal pallets out of stock without a weighing, weighed
-// and still in stock, or whose stock balance is not their state's (their
-// weight in stock, nothing once weighed).
+// Boxes of the tendal pallets (lots 72000000 + n) out of stock without a
+// weighing, weighed and still in stock, or whose stock balance is not their
+// state's (their weight in stock, nothing once weighed).
 QString caixasPartidas(Banco &banco)
 {
     return texto(banco.db.admin(), QStringLiteral(
@@ -97,7 +97,7 @@ QString caixasPartidas(Banco &banco)
         "                                                         else -c.quantidade end), 0) saldo"
         "                        from orvex_ven.conta_corrente_produto c"
         "                       where c.id_lote_entrada = l.id_lote_entrada) s"
-        " where l.id_pallet between 40001 and 40080"
+        " where l.id_lote_entrada between 72000000 and 72999999"   // tendal boxes (a pallet fed is dismantled)
         "   and ((coalesce(l.cancelado, 0) = 1)"
         "          <> exists (select 1 from orvex_pec.pesagem_desossa p where p.id_lote_entrada = l.id_lote_entrada)"
         "        or s.saldo <> case when coalesce(l.cancelado, 0) = 1 then 0 else l.peso end)"
