@@ -1,5 +1,6 @@
 #include "TF_Impressao2Via.h"
 
+#include "DetalhesEtiqueta.h"
 #include "RetornoStatements.h"
 #include "dialogs/DialogStyle.h"
 #include "dialogs/TSoundPlayer.h"
@@ -71,8 +72,6 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent)
 
     grpDetalhes = new QGroupBox(this);
     grpDetalhes->setObjectName(QStringLiteral("grpDetalhes"));
-    auto *detalhes = new QGridLayout(grpDetalhes);
-    detalhes->setColumnStretch(1, 1);
     const QList<QPair<QLabel **, const char *>> valores{
         {&lblProduto, "lblProduto"},         {&lblLote, "lblLote"},
         {&lblQuantidade, "lblQuantidade"},   {&lblPesoBruto, "lblPesoBruto"},
@@ -80,20 +79,7 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent)
         {&lblUsuario, "lblUsuario"},         {&lblDataProducao, "lblDataProducao"},
         {&lblNumeroSerie, "lblNumeroSerie"},
     };
-    int linha = 0;
-    for (const auto &[valor, nome] : valores) {
-        auto *titulo = new QLabel(grpDetalhes);
-        titulo->setObjectName(QStringLiteral("Label%1").arg(linha + 1));
-        m_titulos << titulo;
-        *valor = new QLabel(grpDetalhes);
-        (*valor)->setObjectName(QLatin1String(nome));
-        QFont negrito = (*valor)->font();
-        negrito.setBold(true);
-        (*valor)->setFont(negrito);
-        detalhes->addWidget(titulo, linha, 0);
-        detalhes->addWidget(*valor, linha, 1);
-        ++linha;
-    }
+    DetalhesEtiqueta::montar(grpDetalhes, valores, m_titulos);
     DialogStyle::pintarTexto(lblPesoLiquido, DialogStyle::vermelho());
     ClientLayout()->addWidget(grpDetalhes);
 

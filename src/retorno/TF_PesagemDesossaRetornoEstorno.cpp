@@ -1,5 +1,6 @@
 #include "TF_PesagemDesossaRetornoEstorno.h"
 
+#include "DetalhesEtiqueta.h"
 #include "CodigoRetorno.h"
 #include "ContextoRetorno.h"
 #include "RetornoStatements.h"
@@ -88,25 +89,12 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(ContextoRetorno
 
     grpDetalhes = new QGroupBox(this);
     grpDetalhes->setObjectName(QStringLiteral("grpDetalhes"));
-    auto *detalhes = new QGridLayout(grpDetalhes);
-    detalhes->setColumnStretch(1, 1);
     const QList<QPair<QLabel **, const char *>> valores{
         {&lblProduto, "lblProduto"},             {&lblDataProducao, "lblDataProducao"},
         {&lblDataValidade, "lblDataValidade"},   {&lblPecasEtiqueta, "lblPecasEtiqueta"},
         {&lblPesoEtiqueta, "lblPesoEtiqueta"},
     };
-    int linha = 0;
-    for (const auto &[valor, nome] : valores) {
-        auto *titulo = new QLabel(grpDetalhes);
-        titulo->setObjectName(QStringLiteral("Label%1").arg(linha + 1));
-        m_titulos << titulo;
-        *valor = new QLabel(grpDetalhes);
-        (*valor)->setObjectName(QLatin1String(nome));
-        (*valor)->setFont(negrito);
-        detalhes->addWidget(titulo, linha, 0);
-        detalhes->addWidget(*valor, linha, 1);
-        ++linha;
-    }
+    DetalhesEtiqueta::montar(grpDetalhes, valores, m_titulos);
     ClientLayout()->addWidget(grpDetalhes);
 
     ComPortLeitor = new TComPort(QStringLiteral("ComPortLeitor"), this);
