@@ -111,7 +111,7 @@ void imprimir(benchmark::State &state, const Caso &caso)
     relogio.start();
     for (auto _ : state) {
         for (int i = 0; i < kTrabalhosPorIteracao; ++i)
-            new TGeraEtiquetaTesteira(e, false, caso.pausaMs);
+            TGeraEtiquetaTesteira::CriarEtq(e, false, caso.pausaMs);
         aguardarTrabalhos();
     }
     const double segundos = double(relogio.nsecsElapsed()) / 1e9;

@@ -13,7 +13,7 @@
 //   etq.idLoteEntrada = lote;
 //   etq.idLayoutImpressao = 1;
 //   etq.portaImpressora = porta;
-//   new TGeraEtiquetaTesteira(etq, false);       // runs and frees itself
+//   TGeraEtiquetaTesteira::CriarEtq(etq, false);  // runs and frees itself
 
 #include "devices/U_RotinaBalanca.h"
 #include "session/TField.h"
@@ -128,11 +128,17 @@ class TGeraEtiquetaTesteira : public QThread
 public:
     static constexpr int kPausaPadraoMs = 800;
 
-    // CriarEtq: copies the record and starts at once; the job frees itself
-    // when it ends (the caller keeps a QPointer at most). `pausaMs` is the
-    // time each printed label keeps the lock afterwards.
+    // Copies the record and starts at once; the job frees itself when it
+    // ends (the caller keeps a QPointer at most). `pausaMs` is the time each
+    // printed label keeps the lock afterwards.
     TGeraEtiquetaTesteira(const U_GeraEtiquetaProducao::TEtiqueta &etq, bool etqInterna,
                           int pausaMs = kPausaPadraoMs);
+    // The screens' way to start a job: the job, for information only.
+    static TGeraEtiquetaTesteira *CriarEtq(const U_GeraEtiquetaProducao::TEtiqueta &etq, bool etqInterna,
+                                           int pausaMs = kPausaPadraoMs)
+    {
+        return new TGeraEtiquetaTesteira(etq, etqInterna, pausaMs);
+    }
     ~TGeraEtiquetaTesteira() override;
 
     bool processoTerminado() const { return FprocessoTerminado.loadAcquire() != 0; }

@@ -86,7 +86,7 @@ protected:
 
     static QPointer<TGeraEtiquetaTesteira> criar(const EtiquetaJob &e, int pausaMs = 0)
     {
-        return new TGeraEtiquetaTesteira(e, false, pausaMs);
+        return TGeraEtiquetaTesteira::CriarEtq(e, false, pausaMs);
     }
 
     // Serves the jobs' messages until `pronto` or the time is over.
