@@ -4,6 +4,7 @@
 #include "PesagemDesossaDetalheStatements.h"
 #include "browser/TF_PesagemDesossa.h"
 #include "browser/U_ControleParadaProducao.h"
+#include "devices/BalancaGenerica.h"
 #include "devices/Rotinas.h"
 #include "devices/TClientSocket.h"
 #include "devices/TComDataPacket.h"
@@ -90,8 +91,7 @@ QVariant TF_PesagemDesossaDetalhe::parametroLista(const QString &campo)
 
 void TF_PesagemDesossaDetalhe::ajustarSeparadores()
 {
-    // The station's own number texts; the host's locale stays as it is.
-    TFormatSettings::module().DecimalSeparator = QLatin1Char('.');
+    ::ajustarSeparadores();
 }
 
 void TF_PesagemDesossaDetalhe::FormCreate()

@@ -3,6 +3,7 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "browser/TF_PesagemDesossa.h"
+#include "devices/BalancaGenerica.h"
 #include "devices/Rotinas.h"
 #include "devices/TClientSocket.h"
 #include "devices/TComDataPacket.h"
@@ -164,13 +165,5 @@ void TF_PesagemDesossaDetalhe::abrirBalanca(TParametrizacaoPeriferico parametros
 
 void TF_PesagemDesossaDetalhe::configurarBalancaGenerica()
 {
-    const TParametrizacaoPeriferico &p = parametroPeriferico;
-    objBalanca->setPosicaoCaracterEstabilizacao(short(p.PosicoesInicioEstab));
-    objBalanca->setCaracterPesoEstavel(p.CaracterEstab);
-    objBalanca->setPosicaoInicioPeso(short(p.PosicoesInicioPeso));
-    objBalanca->setTamanhoPeso(short(p.TamanhoString));
-    objBalanca->setCasasDecimaisPeso(short(p.NumeroDecimais));
-    objBalanca->setUtilizaEstabilizacaoBalanca(short(p.UtilizaEstabilizacaoBalanca));
-    objBalanca->setQuantidadeVerificacoesPeso(short(p.QuantidadeVerificacaoPeso));
-    objBalanca->setUtilizaProtocoloPrt1(p.protocoloBalancaPrix == 1);
+    ::configurarBalancaGenerica(*objBalanca, parametroPeriferico);
 }

@@ -1,7 +1,9 @@
-// The return weighing's plain rules: when a scale reading lets a return be
-// confirmed, and how much of a box may come back.
+// The return weighing's plain rules: how its scale is read, when a reading
+// lets a return be confirmed, and how much of a box may come back.
+#include "devices/BalancaGenerica.h"
 #include "retorno/EstadoPesagemRetorno.h"
 #include "retorno/PesoRestanteRetorno.h"
+#include "devices/U_RotinaBalanca.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +110,32 @@ TEST(PesoRestanteRetorno, ReturnsOfABoxStayWithinItsWeight)
         else
             EXPECT_FALSE(r.has_value()) << r->toStdString();
     }
+}
+
+// The return screen sets its decoder with the station's function: a status
+// character, the weight's window and decimals, and the on-request protocol
+// (every answer a final weight) all come from the workstation's settings.
+TEST(BalancaGenerica, DecoderFollowsTheWorkstationSettings)
+{
+    TParametrizacaoPeriferico p;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = QStringLiteral("E");
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 6;
+    p.NumeroDecimais = 3;
+    p.UtilizaEstabilizacaoBalanca = 1;
+
+    TBalanca balanca;
+    configurarBalancaGenerica(balanca, p);
+    balanca.processarString(QStringLiteral("E005250"));
+    EXPECT_EQ(balanca.Peso(), kg("5.250"));
+    EXPECT_TRUE(balanca.PesoEstavel());
+    balanca.processarString(QStringLiteral("M005300"));
+    EXPECT_EQ(balanca.Peso(), kg("5.300"));
+    EXPECT_FALSE(balanca.PesoEstavel());
+
+    p.protocoloBalancaPrix = 1;
+    configurarBalancaGenerica(balanca, p);
+    balanca.processarString(QStringLiteral("M005300"));
+    EXPECT_TRUE(balanca.PesoEstavel());
 }
